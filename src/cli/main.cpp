@@ -1,0 +1,89 @@
+// veltro-cli: the program's work without a window. Messages go to standard
+// error in the language chosen in the settings; the exit status is 0 only on
+// success.
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <iostream>
+
+#include "core/app/ini_file.h"
+#include "core/app/language.h"
+#include "core/app/language_list.h"
+#include "platform/program_folders.h"
+#include "platform/qt_code_page.h"
+#include "platform/qt_settings_store.h"
+
+namespace {
+
+constexpr const char* kVersionLine = "Veltro - PRO 11.10";
+
+struct Options {
+    QString ProgramDir;
+    QString SettingsFile;
+    bool Version = false;
+    QStringList Command;
+};
+
+// Options come before the command; an option that needs a value and has none
+// leaves the command empty so that the usage is shown.
+bool ParseOptions(const QStringList& arguments, Options& options) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--version") {
+            options.Version = true;
+        } else if (argument == "--program-dir" || argument == "--settings") {
+            if (i + 1 >= arguments.size()) return false;
+            (argument == "--program-dir" ? options.ProgramDir : options.SettingsFile) = arguments[++i];
+        } else {
+            options.Command = arguments.mid(i);
+            break;
+        }
+    }
+    return true;
+}
+
+void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& settings) {
+    const veltro::IniFile mainIni =
+        veltro::IniFile::Load(folders.ProgramFile(QString::fromUtf8(veltro::kMainIniName.data())).toStdString())
+            .value_or(veltro::IniFile());
+    const veltro::StartupLanguage language = veltro::ResolveStartupLanguage(settings, mainIni);
+    if (language.LanguageFile.empty()) return;
+    if (auto texts = veltro::IniFile::Load(folders.ProgramFile(QString::fromStdString(language.LanguageFile)).toStdString())) {
+        veltro::SetActiveLanguage(language.ActiveLanguage,
+                                  veltro::LanguageTexts(*texts, std::make_shared<veltro::QtCodePageConverter>()));
+    }
+}
+
+void PrintUsage() {
+    std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("Veltro");
+
+    Options options;
+    if (!ParseOptions(QCoreApplication::arguments(), options)) {
+        PrintUsage();
+        return 2;
+    }
+    const veltro::ProgramFolders folders = veltro::ResolveProgramFolders(options.ProgramDir);
+    auto settings = options.SettingsFile.isEmpty() ? veltro::QtSettingsStore::ForCurrentUser()
+                                                   : veltro::QtSettingsStore::ForFile(options.SettingsFile);
+    LoadLanguage(folders, *settings);
+
+    if (options.Version) {
+        std::cout << kVersionLine << "\n";
+        std::cout << folders.Program.toStdString() << "\n";
+        return 0;
+    }
+    if (options.Command.isEmpty()) {
+        PrintUsage();
+        return 2;
+    }
+    std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << options.Command.front().toStdString() << "\n";
+    PrintUsage();
+    return 2;
+}

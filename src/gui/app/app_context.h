@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/ini_file.h"
+#include "core/app/language_list.h"
+#include "core/app/printer_info.h"
+#include "core/app/settings_store.h"
+#include "gui/app/message_boxes.h"
+#include "platform/program_folders.h"
+#include "platform/qt_code_page.h"
+
+namespace veltro {
+
+// Everything the windows share that lives from start-up to exit.
+struct AppContext {
+    ProgramFolders Folders;
+    std::unique_ptr<SettingsStore> Settings;
+    std::unique_ptr<PrinterInfo> Printer;
+    std::unique_ptr<MessageBoxes> Messages;
+    std::shared_ptr<const CodePageConverter> CodePage = std::make_shared<QtCodePageConverter>();
+    // Positional command-line arguments, options removed.
+    std::vector<std::string> Arguments;
+    // How long the wait window stays up at start-up.
+    int WaitWindowMilliseconds = 3000;
+
+    // Filled by start-up.
+    IniFile MainIni;
+    StartupLanguage Language;
+    std::string NextLanguage;
+
+    QString HelpFilePath() const;
+};
+
+}  // namespace veltro

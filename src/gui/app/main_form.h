@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+
+#include "core/app/model_choice.h"
+#include "gui/app/app_context.h"
+
+class QAction;
+class QActionGroup;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+
+namespace veltro {
+
+class TfrmChildForm;
+class TfrmLanguage;
+
+// The main window: a frame of document windows with the menus and the
+// Standard and Report tool bars.
+class TfrmMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMainForm(AppContext& app, QWidget* parent = nullptr);
+    ~TfrmMainForm() override;
+
+    // A new, empty document window. Caption: prefix + "     (" + file name + ")"
+    // with a prefix, else the file name part of `name`.
+    TfrmChildForm* CreateDocument(const QString& name, const QString& prefix);
+    TfrmChildForm* ActiveDocument() const;
+    int OpenDocumentCount() const { return openDocumentCount_; }
+
+    // Recomputes which commands can be used; runs after every change of the
+    // documents, the selection, the port or the model choice.
+    void UpdateCommandStates();
+
+    const ModelChoice& Model() const { return model_; }
+    TfrmLanguage* LanguageDialog() const { return frmLanguage_; }
+
+    // Menu commands, also used by the window tests.
+    void mmFileCloseClick();
+    void mmConfigLanguageClick();
+    void mmHelpContentsClick();
+    void ModelEntryClick(const QString& key);
+    // File and Window menus fill themselves each time they open.
+    void mmFileMenuOpening();
+    void mmWindowMenuOpening();
+    void WindowListEntryClick(int tag);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateModelMenu();
+    void ApplyLanguageTexts();
+    void LayOutToolBars();
+    void SetMoveUpDownImage();
+    bool CloseQueryDocument(TfrmChildForm& document);
+    void DocumentClosed();
+    bool CloseAllDocuments();
+    void ShowAbout();
+    void TileDocuments(Qt::Orientation stacking);
+
+    AppContext& app_;
+    ModelChoice model_;
+    int openDocumentCount_ = 0;
+    int documentSerial_ = 0;
+    TfrmLanguage* frmLanguage_ = nullptr;
+
+    QStackedWidget* pnlCentral_ = nullptr;
+    QWidget* pnlStart_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+
+public:
+    // Menus, commands and tool bars under their window names.
+    QMenu* mmFile = nullptr;
+    QMenu* mmInstrument = nullptr;
+    QMenu* mmInstrModel = nullptr;
+    QMenu* mmConfig = nullptr;
+    QMenu* mmWindow = nullptr;
+    QMenu* mmHelp = nullptr;
+    QAction* mmFileOpen = nullptr;
+    QAction* mmFileClose = nullptr;
+    QAction* mmFileSave = nullptr;
+    QAction* mmFileSaveAs = nullptr;
+    QAction* mmFileHeadSetUp = nullptr;
+    QAction* mmFilePreview = nullptr;
+    QAction* mmFilePrintPROreporttoPDF = nullptr;
+    QAction* mmFileDrawGraph = nullptr;
+    QAction* mmFileShowTable = nullptr;
+    QAction* mmFileExport = nullptr;
+    QAction* mmFileExit = nullptr;
+    QAction* mmInstrDwnLoad = nullptr;
+    QAction* mmInstrData = nullptr;
+    QAction* mmConfigPort = nullptr;
+    QAction* mmConfigLanguage = nullptr;
+    QAction* mmWinCascade = nullptr;
+    QAction* mmWinHoriz = nullptr;
+    QAction* mmWinVertic = nullptr;
+    QAction* mmWinMinimize = nullptr;
+    QAction* mmHelpContents = nullptr;
+    QAction* mmHelpAbout = nullptr;
+    QAction* tbnMoveUpDn = nullptr;
+    QToolBar* tbStandard = nullptr;
+    QToolBar* tbReport = nullptr;
+    QActionGroup* modelGroup = nullptr;
+    std::map<QString, QAction*> modelEntries;
+    std::vector<QAction*> windowListEntries;
+};
+
+}  // namespace veltro

@@ -1,0 +1,138 @@
+#include "gui/structure/child_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/app/language.h"
+#include "gui/app/texts.h"
+#include "gui/structure/struct_tree_model.h"
+
+namespace veltro {
+namespace {
+
+// The tree column is never narrower than its design width, and the left pane
+// leaves a margin around it.
+constexpr int kTreeMinimumWidth = 331;
+constexpr int kLeftPaneMargin = 15;
+constexpr int kNameBoxWidth = 205;
+constexpr int kNameBoxMaxLength = 16;
+
+}  // namespace
+
+TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
+    : QWidget(parent), images_(folders.Images()), tree_(LangText("AllItems_15")) {
+    setObjectName("frmChildForm");
+
+    auto* leftPane = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(leftPane);
+    leftLayout->setContentsMargins(2, 2, 2, 2);
+
+    gbSettings = new QGroupBox(leftPane);
+    gbSettings->setObjectName("gbSettings");
+    auto* settingsLayout = new QVBoxLayout(gbSettings);
+    lbObjectName = new QLabel(gbSettings);
+    lbObjectName->setObjectName("lbObjectName");
+    cbItemName = new QComboBox(gbSettings);
+    cbItemName->setObjectName("cbItemName");
+    cbItemName->setEditable(true);
+    cbItemName->setFixedWidth(kNameBoxWidth);
+    cbItemName->lineEdit()->setMaxLength(kNameBoxMaxLength);
+    // Renaming items is not part of the program yet; the box shows the name.
+    cbItemName->setEnabled(false);
+    lbObjectName->setBuddy(cbItemName);
+    settingsLayout->addWidget(lbObjectName);
+    settingsLayout->addWidget(cbItemName);
+
+    model_ = new StructTreeModel(tree_, images_, this);
+    tlTreeList = new QTreeView(leftPane);
+    tlTreeList->setObjectName("tlTreeList");
+    tlTreeList->setModel(model_);
+    tlTreeList->setMinimumWidth(kTreeMinimumWidth);
+    tlTreeList->setUniformRowHeights(true);
+    tlTreeList->setSelectionMode(QAbstractItemView::SingleSelection);
+    tlTreeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tlTreeList->header()->setStretchLastSection(true);
+    tlTreeList->expandToDepth(0);
+    connect(tlTreeList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        const TStructItemData* item = SelectedItemData();
+        cbItemName->setEditText(item != nullptr ? QString::fromStdString(item->Name) : QString());
+        emit SelectionChanged();
+    });
+
+    leftLayout->addWidget(gbSettings);
+    leftLayout->addWidget(tlTreeList, 1);
+    leftPane->setMinimumWidth(kTreeMinimumWidth + kLeftPaneMargin);
+
+    pnlResults = new QWidget(this);
+    pnlResults->setObjectName("pnlResults");
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->addWidget(leftPane);
+    splitter_->addWidget(pnlResults);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_);
+
+    ApplyLanguageTexts();
+    SelectItem(tree_.Root());
+}
+
+// The tree view goes after this class is gone; its selection must not reach it.
+TfrmChildForm::~TfrmChildForm() { disconnect(tlTreeList->selectionModel(), nullptr, this, nullptr); }
+
+void TfrmChildForm::ApplyLanguageTexts() {
+    gbSettings->setTitle(" " + Tr("gbSettings_15") + " ");
+    lbObjectName->setText(Tr("lbObjectName_15"));
+    model_->SetHeaderText(Tr("Structure_15"));
+}
+
+void TfrmChildForm::SetTree(ItemTree tree) {
+    tree_ = std::move(tree);
+    model_->Reset(tree_);
+    tlTreeList->expandToDepth(0);
+    SelectItem(tree_.Root());
+}
+
+const TStructItemData* TfrmChildForm::SelectedItemData() const {
+    const TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    return node == nullptr ? nullptr : &node->Data;
+}
+
+void TfrmChildForm::SelectItem(const TItemsData& node) { tlTreeList->setCurrentIndex(model_->IndexOf(node)); }
+
+void TfrmChildForm::closeEvent(QCloseEvent* event) {
+    if (CloseQuery && !CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    closed_ = true;
+    emit Closed();
+}
+
+void TfrmChildForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    SizeTreeColumn();
+}
+
+// The tree's only column follows the tree's width, less the vertical scroll
+// bar when it shows.
+void TfrmChildForm::SizeTreeColumn() {
+    int width = tlTreeList->width() - 6;
+    if (tlTreeList->verticalScrollBar()->isVisible()) width -= tlTreeList->verticalScrollBar()->width();
+    tlTreeList->setColumnWidth(0, std::max(width, kTreeMinimumWidth));
+}
+
+}  // namespace veltro

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "core/structure/item_tree.h"
+#include "gui/structure/item_images.h"
+#include "platform/program_folders.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QSplitter;
+class QTreeView;
+
+namespace veltro {
+
+class StructTreeModel;
+
+// A document window: the structure tree of one project, download or import on
+// the left, its results on the right.
+class TfrmChildForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmChildForm(const ProgramFolders& folders, QWidget* parent = nullptr);
+    ~TfrmChildForm() override;
+
+    ItemTree& Tree() { return tree_; }
+    // Replaces the tree (a project was read into the document).
+    void SetTree(ItemTree tree);
+    const TStructItemData* SelectedItemData() const;
+    void SelectItem(const TItemsData& node);
+    bool ResultsTableVisible() const { return false; }
+    bool IsClosed() const { return closed_; }
+    bool HasContent() const { return tree_.Root().ChildCount() > 0; }
+
+    // Document fields shared by the main window's commands.
+    QString FileName;
+    bool HasFileName = false;
+    bool Modified = false;
+    bool Busy = false;
+    QString TempName;
+    bool HasAttachments = false;
+    int Tag = 0;
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> CloseQuery;
+
+    QGroupBox* gbSettings = nullptr;
+    QLabel* lbObjectName = nullptr;
+    QComboBox* cbItemName = nullptr;
+    QTreeView* tlTreeList = nullptr;
+    QWidget* pnlResults = nullptr;
+
+signals:
+    void Closed();
+    void SelectionChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ApplyLanguageTexts();
+    void SizeTreeColumn();
+
+    ItemImages images_;
+    ItemTree tree_;
+    StructTreeModel* model_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace veltro

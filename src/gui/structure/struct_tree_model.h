@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractItemModel>
+
+#include "core/structure/item_tree.h"
+#include "gui/structure/item_images.h"
+
+namespace veltro {
+
+// The document's structure tree as seen by the tree view: the root item and
+// every item below it, with the item's name and the picture of its kind.
+class StructTreeModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    StructTreeModel(ItemTree& tree, const ItemImages& images, QObject* parent = nullptr);
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    TItemsData* Node(const QModelIndex& index) const;
+    QModelIndex IndexOf(const TItemsData& node) const;
+    void SetHeaderText(const QString& text);
+    // The whole tree was replaced or rebuilt.
+    void Reset(ItemTree& tree);
+
+private:
+    ItemTree* tree_;
+    const ItemImages& images_;
+    QString header_;
+};
+
+}  // namespace veltro

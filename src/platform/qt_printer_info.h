@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/app/printer_info.h"
+
+namespace veltro {
+
+// A printer of the system, or Qt's PDF file output, counts as a printer.
+class QtPrinterInfo final : public PrinterInfo {
+public:
+    bool HasPrinter() const override;
+};
+
+}  // namespace veltro

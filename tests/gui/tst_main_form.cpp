@@ -1,0 +1,219 @@
+// The main window offscreen: start-up, texts, the model menu, documents and exit.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "core/structure/item_tree.h"
+#include "gui/app/main_form.h"
+#include "gui/app/startup.h"
+#include "gui/structure/child_form.h"
+#include "gui_test_support.h"
+
+using namespace veltro;
+using namespace veltro::testing;
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartWritesEnglishAndShowsItsTexts();
+    void germanSettingShowsGermanTexts();
+    void noPrinterTerminatesWithMessage();
+    void missingLanguageFileTerminates();
+    void modelMenuStoresKeyAndLevel();
+    void storedModelIsRestored_data();
+    void storedModelIsRestored();
+    void documentsWindowListAndClose();
+    void busyDocumentRefusesToClose();
+    void exitAsksAndStoresModel();
+    void commandStatesFollowDocuments();
+};
+
+void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    QVERIFY(form);
+    QCOMPARE(app->Settings->ReadString("Language").value_or(""), std::string("ENGLISH"));
+    QCOMPARE(app->Settings->ReadInt("LangIndex").value_or(-1), 0);
+    QVERIFY(form->modelEntries.at("AutoFind")->isChecked());
+    QCOMPARE(form->windowTitle(), QString("Veltro - PRO  "));
+
+    const QString dir = StagedProgramDir();
+    QCOMPARE(form->mmFile->title(), LanguageFileText(dir, "English.ini", "mmFile_15"));
+    QCOMPARE(form->mmFileExit->toolTip(), LanguageFileText(dir, "English.ini", "ExitHint_30"));
+    // Every caption and hint of the menus and tool bars comes from the file.
+    for (QAction* action : form->findChildren<QAction*>()) {
+        QVERIFY2(!action->text().contains("**"), qPrintable(action->objectName()));
+        QVERIFY2(!action->toolTip().contains("**"), qPrintable(action->objectName()));
+    }
+    for (QMenu* menu : form->findChildren<QMenu*>()) QVERIFY2(!menu->title().contains("**"), qPrintable(menu->objectName()));
+
+    form->resize(1000, 700);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->CreateDocument("/tmp/Demo.VTO", QString());
+    SavePicture(*form, "main_window.png");
+}
+
+void TestMainForm::germanSettingShowsGermanTexts() {
+    auto app = MakeTestContext();
+    app->Settings->WriteString("Language", "DEUTSCH");
+    auto form = StartVeltro(*app);
+    QVERIFY(form);
+    const QString german = LanguageFileText(StagedProgramDir(), "Deutsch.ini", "mmFile_15");
+    QVERIFY(!german.isEmpty());
+    QVERIFY(german != LanguageFileText(StagedProgramDir(), "English.ini", "mmFile_15"));
+    QCOMPARE(form->mmFile->title(), german);
+    QCOMPARE(form->mmConfigLanguage->text(), LanguageFileText(StagedProgramDir(), "Deutsch.ini", "mmConfigLanguage_15"));
+}
+
+void TestMainForm::noPrinterTerminatesWithMessage() {
+    auto app = MakeTestContext();
+    app->Printer = std::make_unique<FakePrinterInfo>(false);
+    QVERIFY(!StartVeltro(*app));
+    QCOMPARE(Messages(*app).Shown, QStringList{"No printer installed. Application will be terminated!"});
+}
+
+void TestMainForm::missingLanguageFileTerminates() {
+    QTemporaryDir dir;
+    const QString staged = StagedProgramDir();
+    for (const char* name : {"Veltro_Main.ini", "English.ini"}) QVERIFY(QFile::copy(staged + "/" + name, dir.filePath(name)));
+    auto app = MakeTestContext(dir.path());
+    app->Settings->WriteString("Language", "DEUTSCH");
+    QVERIFY(!StartVeltro(*app));
+    QCOMPARE(Messages(*app).Shown, QStringList{"Language Error !"});
+}
+
+void TestMainForm::modelMenuStoresKeyAndLevel() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    const struct {
+        const char* key;
+        int level;
+    } cases[] = {{"KT850", 3}, {"KT510", 1}, {"AutoFind", 0}};
+    for (const auto& c : cases) {
+        form->modelEntries.at(c.key)->trigger();
+        QCOMPARE(app->Settings->ReadString("InstrModel").value_or(""), std::string(c.key));
+        QCOMPARE(int(form->Model().ProtocolLevel), c.level);
+        QVERIFY(form->modelEntries.at(c.key)->isChecked());
+    }
+}
+
+void TestMainForm::storedModelIsRestored_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("level");
+    QTest::newRow("visible") << "KT805" << "KT805" << 3;
+    QTest::newRow("hidden entry") << "KT610" << "KT610" << 2;
+    QTest::newRow("unknown value") << "KT999" << "AutoFind" << 0;
+}
+
+void TestMainForm::storedModelIsRestored() {
+    QFETCH(QString, stored);
+    QFETCH(QString, checked);
+    QFETCH(int, level);
+    auto app = MakeTestContext();
+    app->Settings->WriteString("InstrModel", stored.toStdString());
+    auto form = StartVeltro(*app);
+    QVERIFY(form->modelEntries.at(checked)->isChecked());
+    QCOMPARE(int(form->Model().ProtocolLevel), level);
+    // A hidden entry is checked without showing a check mark on a visible one.
+    int visibleChecked = 0;
+    for (const auto& [key, entry] : form->modelEntries) visibleChecked += entry->isVisible() && entry->isChecked();
+    QCOMPARE(visibleChecked, form->modelEntries.at(checked)->isVisible() ? 1 : 0);
+}
+
+void TestMainForm::documentsWindowListAndClose() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    form->show();
+    TfrmChildForm* first = form->CreateDocument("/data/Site A.VTO", QString());
+    TfrmChildForm* second = form->CreateDocument("/data/KT850.VTO", "DownLoad");
+    QCOMPARE(form->OpenDocumentCount(), 2);
+    QCOMPARE(first->windowTitle(), QString("Site A.VTO"));
+    QCOMPARE(second->windowTitle(), QString("DownLoad     (KT850.VTO)"));
+    QCOMPARE(first->Tag, 1);
+    QCOMPARE(second->Tag, 2);
+    QCOMPARE(first->Tree().Root().Data.Name, std::string("All items"));
+
+    form->mmWindowMenuOpening();
+    QStringList captions;
+    for (QAction* entry : form->windowListEntries) {
+        if (!entry->isVisible()) continue;
+        captions << entry->text();
+        QCOMPARE(entry->isChecked(), entry->data().toInt() == form->ActiveDocument()->Tag);
+    }
+    QCOMPARE(captions.size(), 2);
+    QVERIFY(captions.contains("Site A.VTO") && captions.contains("KT850.VTO"));
+
+    form->WindowListEntryClick(first->Tag);
+    QCOMPARE(form->ActiveDocument(), first);
+    form->mmFileCloseClick();
+    QCOMPARE(form->OpenDocumentCount(), 1);
+    QCOMPARE(form->ActiveDocument(), second);
+}
+
+void TestMainForm::busyDocumentRefusesToClose() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    form->show();
+    TfrmChildForm* document = form->CreateDocument("/data/Reading.VTO", QString());
+    document->Busy = true;
+    form->mmFileCloseClick();
+    QCOMPARE(form->OpenDocumentCount(), 1);
+    document->Busy = false;
+    form->mmFileCloseClick();
+    QCOMPARE(form->OpenDocumentCount(), 0);
+}
+
+void TestMainForm::exitAsksAndStoresModel() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    form->show();
+    form->CreateDocument("/data/One.VTO", QString());
+    TfrmChildForm* busy = form->CreateDocument("/data/Two.VTO", QString());
+    form->modelEntries.at("KT842")->trigger();
+    app->Settings->WriteString("InstrModel", "changed elsewhere");
+
+    Messages(*app).Answers = {MessageBoxes::Answer::No};
+    QVERIFY(!form->close());
+    QCOMPARE(form->OpenDocumentCount(), 2);
+
+    // A document that refuses to close stops the exit; the others may be gone.
+    busy->Busy = true;
+    QVERIFY(!form->close());
+    QVERIFY(form->OpenDocumentCount() >= 1);
+    QCOMPARE(app->Settings->ReadString("InstrModel").value_or(""), std::string("changed elsewhere"));
+
+    busy->Busy = false;
+    QVERIFY(form->close());
+    QCOMPARE(form->OpenDocumentCount(), 0);
+    QCOMPARE(app->Settings->ReadString("InstrModel").value_or(""), std::string("KT842"));
+    QVERIFY(Messages(*app).Asked.last().endsWith(LanguageFileText(StagedProgramDir(), "English.ini", "msgTerminate_35")));
+}
+
+void TestMainForm::commandStatesFollowDocuments() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    form->show();
+    form->mmFileMenuOpening();
+    QVERIFY(!form->mmFileClose->isEnabled());
+    QVERIFY(form->mmFileExit->isEnabled());
+    QVERIFY(form->mmConfigLanguage->isEnabled());
+
+    form->CreateDocument("/data/One.VTO", QString());
+    form->mmFileMenuOpening();
+    QVERIFY(form->mmFileClose->isEnabled());
+    // Commands whose work is not in the program yet stay disabled.
+    for (QAction* command : {form->mmFileOpen, form->mmFileSave, form->mmInstrDwnLoad, form->mmFileExport})
+        QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+
+    form->mmFileCloseClick();
+    QVERIFY(!form->tbnMoveUpDn->isChecked());
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_main_form.moc"
