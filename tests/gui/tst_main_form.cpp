@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <QTreeView>
+
+#include "core/structure/build_tree.h"
 #include "core/structure/item_tree.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
@@ -14,6 +17,27 @@
 
 using namespace veltro;
 using namespace veltro::testing;
+
+// A small installation with one item of several kinds, for the picture.
+static ItemTree SampleTree() {
+    const auto item = [](int32_t id, int32_t pid, int32_t bid, int32_t type, const char* name) {
+        TStructItemData data;
+        data.ID = id;
+        data.PID = pid;
+        data.BID = bid;
+        data.Type = type;
+        data.Name = name;
+        if (type == 23 || type == 24) data.ResText = {"X#L1"};
+        return data;
+    };
+    return BuildTreeFromLinks({item(1, -1, -1, 30, "Workshop Nord"), item(2, 1, -1, 31, "Main board DB1"),
+                               item(3, 2, -1, 33, "Circuit 1 lights"), item(4, 3, -1, 23, "Loop impedance"),
+                               item(5, 3, 4, 23, "Insulation"), item(6, 2, 3, 33, "Circuit 2 sockets"),
+                               item(7, 6, -1, 24, "RCD ramp"), item(8, 2, 6, 42, "Earth electrode"),
+                               item(9, -1, 1, 1, "PV plant roof"), item(10, 9, -1, 15, "Inverter 1"),
+                               item(11, 10, -1, 17, "String A"), item(12, 11, -1, 16, "Panel 1")},
+                              "All items", "Unassigned items");
+}
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -54,7 +78,9 @@ void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
     form->resize(1000, 700);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->CreateDocument("/tmp/Demo.VTO", QString());
+    TfrmChildForm* document = form->CreateDocument("/tmp/Demo.VTO", QString());
+    document->SetTree(SampleTree());
+    document->tlTreeList->expandAll();
     SavePicture(*form, "main_window.png");
 }
 

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -69,6 +70,8 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
     ApplyLanguageTexts();
 
     frmLanguage_ = new TfrmLanguage(app_, this);
+    if (!app_.Folders.WorkingBesideProgram)
+        statusBar()->showMessage(Tr("msgDataFolder_35").replace('\n', ' ') + " " + app_.Folders.Working);
 }
 
 // The frame's children go after this class is gone; their signals must not

@@ -51,6 +51,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     lbObjectName->setBuddy(cbItemName);
     settingsLayout->addWidget(lbObjectName);
     settingsLayout->addWidget(cbItemName);
+    gbSettings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     model_ = new StructTreeModel(tree_, images_, this);
     tlTreeList = new QTreeView(leftPane);
@@ -124,6 +125,12 @@ void TfrmChildForm::closeEvent(QCloseEvent* event) {
 
 void TfrmChildForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The tree and the results share the window equally until the user moves
+    // the splitter.
+    if (!splitterPlaced_ && width() > 0) {
+        splitter_->setSizes({width() / 2, width() - width() / 2});
+        splitterPlaced_ = true;
+    }
     SizeTreeColumn();
 }
 

@@ -69,6 +69,7 @@ private:
     StructTreeModel* model_ = nullptr;
     QSplitter* splitter_ = nullptr;
     bool closed_ = false;
+    bool splitterPlaced_ = false;
 };
 
 }  // namespace veltro
