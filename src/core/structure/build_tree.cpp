@@ -40,15 +40,20 @@ ChildLists CollectChildren(const ParentPlacement& placement) {
 // themselves, so "the first child from position j on whose BID is the key" is the first unchained child, in
 // the original order, with that BID: children sorted by BID (stably) and consumed from the front of each run.
 class ChainOrder {
-public:
-    explicit ChainOrder(const std::vector<TStructItemData>& items) : items_(items), chained_(items.size(), false) {}
+  public:
+    explicit ChainOrder(const std::vector<TStructItemData>& items)
+        : items_(items), chained_(items.size(), false) {}
 
     void Apply(int* children, std::size_t count) {
         if (count < 2) {
             return;
         }
         byBid_.assign(children, children + count);
-        std::stable_sort(byBid_.begin(), byBid_.end(), [this](int a, int b) { return Bid(a) < Bid(b); });
+        auto lowerBid = [this](int a, int b) { return Bid(a) < Bid(b); };
+        // Children of a saved project come in chain order with rising IDs, so usually sorted already.
+        if (!std::is_sorted(byBid_.begin(), byBid_.end(), lowerBid)) {
+            std::stable_sort(byBid_.begin(), byBid_.end(), lowerBid);
+        }
         // next_[k]: the first child of byBid_'s run starting at k that is not chained yet.
         next_.assign(count, 0);
         for (std::size_t k = 0; k < count; ++k) {
@@ -63,7 +68,7 @@ public:
                 break;
             }
             const auto runStart = static_cast<std::size_t>(run - byBid_.begin());
-            const std::size_t at = runStart;
+            const std::size_t at = next_[runStart];
             if (at == count || Bid(byBid_[at]) != key) {
                 break;
             }
@@ -81,7 +86,7 @@ public:
         std::copy(ordered_.begin(), ordered_.end(), children);
     }
 
-private:
+  private:
     int32_t Bid(int item) const { return items_[static_cast<std::size_t>(item)].BID; }
 
     const std::vector<TStructItemData>& items_;
@@ -134,7 +139,8 @@ ItemTree BuildTreeFromLinks(std::vector<TStructItemData> items, const std::strin
         const auto n = static_cast<std::size_t>(node);
         for (int k = children.Start[n]; k < children.Start[n + 1]; ++k) {
             const int child = children.Nodes[static_cast<std::size_t>(k)];
-            pending.emplace_back(child, &tree.AddChild(*treeNode, std::move(items[static_cast<std::size_t>(child)])));
+            pending.emplace_back(
+                child, &tree.AddChild(*treeNode, std::move(items[static_cast<std::size_t>(child)])));
         }
     }
     tree.MaxID = static_cast<int32_t>(tree.Count()) - 1;

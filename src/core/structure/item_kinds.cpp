@@ -59,7 +59,9 @@ static_assert(std::ranges::is_sorted(kKinds, {}, &ItemKind::Code), "the kinds ta
 
 }  // namespace
 
-std::span<const ItemKind> ItemKinds() { return kKinds; }
+std::span<const ItemKind> ItemKinds() {
+    return kKinds;
+}
 
 const ItemKind* FindItemKind(int32_t type) {
     const auto* row = std::ranges::lower_bound(kKinds, type, {}, &ItemKind::Code);
@@ -76,6 +78,8 @@ bool AllowedParent(int32_t draggedKind, int32_t targetKind) {
     return kind != nullptr && kind->AllowedParents.Contains(targetKind);
 }
 
-bool IsMeasurementKind(int32_t type) { return type == kMeasurementType || type == kMeasurementWithCurveType; }
+bool IsMeasurementKind(int32_t type) {
+    return type == kMeasurementType || type == kMeasurementWithCurveType;
+}
 
 }  // namespace veltro

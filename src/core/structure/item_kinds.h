@@ -21,7 +21,7 @@ inline constexpr int kAttachmentMarkerImage = 76, kNoAttachmentMarkerImage = 77;
 
 // The set of kinds an item may be dropped under, one bit per type code (all codes are below 64).
 class ParentKinds {
-public:
+  public:
     constexpr ParentKinds() = default;
     static constexpr ParentKinds Of(std::initializer_list<int32_t> codes) {
         ParentKinds set;
@@ -44,7 +44,7 @@ public:
     }
     constexpr bool Contains(int32_t code) const { return code >= 0 && code < 64 && (bits_ & Bit(code)) != 0; }
 
-private:
+  private:
     static constexpr uint64_t Bit(int32_t code) { return uint64_t{1} << code; }
     uint64_t bits_ = 0;
 };

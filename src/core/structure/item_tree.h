@@ -14,10 +14,11 @@ class ItemTree;
 
 // One node of a document's structure tree: owns the item's record and its child nodes.
 class TItemsData {
-public:
+  public:
     TItemsData(const TItemsData&) = delete;
     TItemsData& operator=(const TItemsData&) = delete;
-    // Frees the subtree without recursion, so arbitrarily deep trees read from files cannot exhaust the stack.
+    // Frees the subtree without recursion, so arbitrarily deep trees read from files cannot exhaust the
+    // stack.
     ~TItemsData();
 
     TStructItemData Data;
@@ -37,7 +38,7 @@ public:
     // Number of levels below this node: 0 for a leaf, 1 when it has only children, and so on.
     int SubtreeHeight() const;
 
-private:
+  private:
     friend class ItemTree;
     explicit TItemsData(TStructItemData data) : Data(std::move(data)) {}
 
@@ -48,7 +49,7 @@ private:
 
 // The structure tree of one document. The root is not an installation part: type 0, never saved.
 class ItemTree {
-public:
+  public:
     explicit ItemTree(std::string rootName);
     ItemTree(ItemTree&&) noexcept = default;
     ItemTree& operator=(ItemTree&&) noexcept = default;
@@ -84,7 +85,7 @@ public:
     // The ID for an item created or copied into the document.
     int32_t NextID() { return ++MaxID; }
 
-private:
+  private:
     bool Owns(const TItemsData& node) const;
     static void Attach(TItemsData& parent, int row, std::unique_ptr<TItemsData> node);
     static std::unique_ptr<TItemsData> Detach(TItemsData& node);

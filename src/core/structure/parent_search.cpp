@@ -18,11 +18,11 @@ namespace {
 // their relative order for good (a moved tree travels as one block), so comparing nodes comes down to
 // comparing ranks, and within a tree, paths.
 class ParentSearch {
-public:
+  public:
     explicit ParentSearch(const std::vector<TStructItemData>& items);
     ParentPlacement Run();
 
-private:
+  private:
     static constexpr int kRootRank = -1;
     static constexpr int kNone = -1;
 
@@ -43,6 +43,7 @@ private:
     int RankOf(int node) { return rank_[static_cast<std::size_t>(Find(node))]; }
     bool EarlierInTree(int a, int b) const;
     int Depth(int node) const;
+    void NoteDepth(int node);
 
     const std::vector<TStructItemData>& items_;
     int itemCount_;
@@ -54,6 +55,8 @@ private:
     std::vector<int> parent_;
     std::vector<int> childIndex_;
     std::vector<int> childCount_;
+    // Depth of the nodes in the root's tree, which never move again; -1 for the others.
+    std::vector<int> depth_;
 
     // Components: union-find with the rank and the member list kept at each representative.
     std::vector<int> set_;
@@ -80,6 +83,8 @@ ParentSearch::ParentSearch(const std::vector<TStructItemData>& items)
     parent_.assign(nodes, kNone);
     childIndex_.assign(nodes, 0);
     childCount_.assign(nodes, 0);
+    depth_.assign(nodes, -1);
+    depth_[static_cast<std::size_t>(root_)] = 0;
     set_.resize(nodes);
     std::iota(set_.begin(), set_.end(), 0);
     setSize_.assign(nodes, 1);
@@ -97,9 +102,13 @@ ParentSearch::ParentSearch(const std::vector<TStructItemData>& items)
 void ParentSearch::IndexIds() {
     std::vector<int> byId(static_cast<std::size_t>(itemCount_));
     std::iota(byId.begin(), byId.end(), 0);
-    std::stable_sort(byId.begin(), byId.end(), [this](int a, int b) {
+    auto lowerId = [this](int a, int b) {
         return items_[static_cast<std::size_t>(a)].ID < items_[static_cast<std::size_t>(b)].ID;
-    });
+    };
+    // Saved projects list their items with rising IDs.
+    if (!std::is_sorted(byId.begin(), byId.end(), lowerId)) {
+        std::stable_sort(byId.begin(), byId.end(), lowerId);
+    }
     candidates_.reserve(byId.size());
     for (int item : byId) {
         const int32_t id = items_[static_cast<std::size_t>(item)].ID;
@@ -130,12 +139,27 @@ int ParentSearch::Find(int node) {
     return node;
 }
 
+// Depth within the node's tree (the top of a tree other than the root's counts as depth 0).
 int ParentSearch::Depth(int node) const {
-    int depth = 0;
-    for (int up = parent_[static_cast<std::size_t>(node)]; up != kNone; up = parent_[static_cast<std::size_t>(up)]) {
-        ++depth;
+    int steps = 0;
+    while (depth_[static_cast<std::size_t>(node)] < 0 && parent_[static_cast<std::size_t>(node)] != kNone) {
+        node = parent_[static_cast<std::size_t>(node)];
+        ++steps;
     }
-    return depth;
+    return steps + std::max(depth_[static_cast<std::size_t>(node)], 0);
+}
+
+void ParentSearch::NoteDepth(int node) {
+    int known = node;
+    int steps = 0;
+    while (depth_[static_cast<std::size_t>(known)] < 0) {
+        known = parent_[static_cast<std::size_t>(known)];
+        ++steps;
+    }
+    for (int depth = depth_[static_cast<std::size_t>(known)] + steps; node != known; --depth) {
+        depth_[static_cast<std::size_t>(node)] = depth;
+        node = parent_[static_cast<std::size_t>(node)];
+    }
 }
 
 // Depth-first order of two different nodes of one tree: an ancestor comes first; otherwise the branches
@@ -230,7 +254,12 @@ void ParentSearch::MoveUnder(int node, int newParent) {
     const int target = Find(newParent);
     const int targetRank = rank_[static_cast<std::size_t>(target)];
     if (targetRank == kRootRank) {
-        // Each node joins the root's tree once; note where it beats its ID group's first entry there.
+        // Each node joins the root's tree once; note its depth there, and where it beats its ID group's
+        // first entry there.
+        for (int member = firstMember_[static_cast<std::size_t>(moving)]; member != kNone;
+             member = nextMember_[static_cast<std::size_t>(member)]) {
+            NoteDepth(member);
+        }
         for (int member = firstMember_[static_cast<std::size_t>(moving)]; member != kNone;
              member = nextMember_[static_cast<std::size_t>(member)]) {
             const int group = groupOfNode_[static_cast<std::size_t>(member)];
@@ -243,7 +272,8 @@ void ParentSearch::MoveUnder(int node, int newParent) {
             }
         }
     }
-    const bool keepTarget = setSize_[static_cast<std::size_t>(target)] >= setSize_[static_cast<std::size_t>(moving)];
+    const bool keepTarget =
+        setSize_[static_cast<std::size_t>(target)] >= setSize_[static_cast<std::size_t>(moving)];
     const int kept = keepTarget ? target : moving;
     const int joined = keepTarget ? moving : target;
     const auto k = static_cast<std::size_t>(kept);
@@ -286,6 +316,8 @@ ParentPlacement ParentSearch::Run() {
 
 }  // namespace
 
-ParentPlacement PlaceUnderParents(const std::vector<TStructItemData>& items) { return ParentSearch(items).Run(); }
+ParentPlacement PlaceUnderParents(const std::vector<TStructItemData>& items) {
+    return ParentSearch(items).Run();
+}
 
 }  // namespace veltro

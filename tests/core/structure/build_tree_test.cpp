@@ -29,7 +29,7 @@ TStructItemData Item(const std::string& name, int32_t id, int32_t pid, int32_t b
 
 // The rebuilding done literally, with linear searches over a forest, as a reference for the indexed one.
 class LiteralBuild {
-public:
+  public:
     std::string Run(const std::vector<TStructItemData>& items) {
         RefNode* root = NewNode(Item(kRootName, 0, -1, -1, kRootType));
         tops_ = {root};
@@ -69,7 +69,7 @@ public:
         return Outline(root);
     }
 
-private:
+  private:
     struct RefNode {
         TStructItemData data;
         RefNode* parent = nullptr;
@@ -161,7 +161,8 @@ TEST(BuildTreeFromLinks, HandMadeCases) {
     const LinkCase cases[] = {
         {"empty file", {}, "All"},
         {"all at level 1, ordered by their BID chain, broken links last in file order",
-         {Item("c", 3, -1, 2), Item("x", 4, -1, 9), Item("a", 1, -1, -1), Item("y", 5, -1, 8), Item("b", 2, -1, 1)},
+         {Item("c", 3, -1, 2), Item("x", 4, -1, 9), Item("a", 1, -1, -1), Item("y", 5, -1, 8),
+          Item("b", 2, -1, 1)},
          "All(a,b,c,x,y)"},
         {"two items with the same PID and BID: the first takes the place",
          {Item("P", 1, -1, -1), Item("c1", 2, 1, -1), Item("c2", 3, 1, -1), Item("c3", 4, 1, 2)},
@@ -176,11 +177,17 @@ TEST(BuildTreeFromLinks, HandMadeCases) {
          {Item("b", 2, -1, 1), Item("a", 1, -1, -1), Item("lost", 3, 99, -1)},
          "All(Unknown(lost),a,b)"},
         {"of two items with one ID, the first in depth-first order wins, not the first in file order",
-         {Item("Z", 5, 2, -1), Item("Y", 1, -1, -1), Item("X", 5, 1, -1), Item("P2", 2, -1, 1), Item("W", 7, 5, -1)},
+         {Item("Z", 5, 2, -1), Item("Y", 1, -1, -1), Item("X", 5, 1, -1), Item("P2", 2, -1, 1),
+          Item("W", 7, 5, -1)},
          "All(Y(X(W)),P2(Z))"},
         {"items still at the top level count in file order, each with what hangs under it",
          {Item("A", 1, 3, -1), Item("B", 7, 1, -1), Item("Z", 1, -1, -1), Item("C", 3, -1, 1)},
          "All(Z(B),C(A))"},
+        {"inside a tree that still stands at the top level, its depth-first order decides, not the file "
+         "order",
+         {Item("K1", 10, 3, -1), Item("K2", 11, 3, 10), Item("Y", 5, 11, -1), Item("X", 5, 10, -1),
+          Item("W", 7, 5, -1), Item("C", 3, -1, -1)},
+         "All(C(K1(X(W)),K2(Y)))"},
         {"an item that names itself as parent",
          {Item("a", 1, -1, -1), Item("self", 2, 2, -1)},
          "All(Unknown(self),a)"},
@@ -198,7 +205,8 @@ TEST(BuildTreeFromLinks, HandMadeCases) {
 }
 
 TEST(BuildTreeFromLinks, PlaceholderRecord) {
-    ItemTree tree = BuildTreeFromLinks({Item("a", 1, -1, -1), Item("lost", 2, 9, -1)}, kRootName, kPlaceholderName);
+    ItemTree tree =
+        BuildTreeFromLinks({Item("a", 1, -1, -1), Item("lost", 2, 9, -1)}, kRootName, kPlaceholderName);
     const TStructItemData& placeholder = tree.Root().Child(0)->Data;
     EXPECT_EQ(placeholder.Name, kPlaceholderName);
     EXPECT_EQ(placeholder.Type, kRootType);
@@ -225,7 +233,7 @@ TEST(BuildTreeFromLinks, EmptyStoredTestsAreDroppedBeforeLinking) {
         Item("plain", 7, 1, 4),         // structure items stay even without lines
     };
     ItemTree tree = BuildTreeFromLinks(items, kRootName, kPlaceholderName);
-    EXPECT_EQ(Outline(tree), "All(Unknown(under empty),obj(lines,records,plain))");
+    ASSERT_EQ(Outline(tree), "All(Unknown(under empty),obj(lines,records,plain))");
 
     // The records travel whole.
     const TItemsData& obj = *tree.Root().Child(1);
@@ -248,15 +256,18 @@ TEST(BuildTreeFromLinks, MaxIdIsTheItemCount) {
 
 // Random small files with few distinct IDs, so that duplicate IDs, self-parents, cycles and dangling PIDs
 // and BIDs are common.
-std::vector<TStructItemData> RandomItems(std::mt19937& random, int maxCount, int idRange) {
-    auto pick = [&random](int range) { return static_cast<int32_t>(random() % static_cast<unsigned>(range)); };
+std::vector<TStructItemData> RandomItems(std::mt19937& random, int maxCount, int idRange, int rootOdds) {
+    auto pick = [&random](int range) {
+        return static_cast<int32_t>(random() % static_cast<unsigned>(range));
+    };
     std::vector<TStructItemData> items(static_cast<std::size_t>(pick(maxCount + 1)));
     for (std::size_t i = 0; i < items.size(); ++i) {
         TStructItemData& item = items[i];
         item.Name = "#" + std::to_string(i);
         item.ID = pick(idRange);
-        item.PID = pick(idRange + 3) - 1;  // -1, any ID, or one that exists nowhere
-        item.BID = pick(idRange + 3) - 1;
+        // -1 one time in rootOdds, otherwise any ID or one that exists nowhere.
+        item.PID = pick(rootOdds) == 0 ? -1 : pick(idRange + 2);
+        item.BID = pick(4) == 0 ? -1 : pick(idRange + 2);
         if (pick(5) == 0) {
             item.Type = pick(2) == 0 ? kMeasurementType : kMeasurementWithCurveType;
             if (pick(2) == 0) {
@@ -276,15 +287,18 @@ TEST(BuildTreeFromLinks, MatchesTheLiteralRebuildingOnRandomFiles) {
     struct Batch {
         int maxCount;
         int idRange;
+        int rootOdds;  // one PID in rootOdds is -1
         unsigned seeds;
     };
-    const Batch batches[] = {{8, 3, 200}, {14, 6, 200}, {40, 12, 100}, {150, 150, 30}, {150, 30, 30}};
+    const Batch batches[] = {{8, 3, 4, 200},    {14, 6, 4, 200},   {14, 6, 20, 200},
+                             {40, 12, 20, 100}, {150, 150, 8, 30}, {150, 30, 40, 30}};
     for (const Batch& batch : batches) {
         for (unsigned seed = 1; seed <= batch.seeds; ++seed) {
-            std::mt19937 random(seed * 7919u + static_cast<unsigned>(batch.maxCount));
-            const std::vector<TStructItemData> items = RandomItems(random, batch.maxCount, batch.idRange);
+            std::mt19937 random(seed * 7919u + static_cast<unsigned>(batch.maxCount * batch.rootOdds));
+            const auto items = RandomItems(random, batch.maxCount, batch.idRange, batch.rootOdds);
             ASSERT_EQ(Built(items), LiteralBuild().Run(items))
-                << "count " << batch.maxCount << ", IDs " << batch.idRange << ", seed " << seed;
+                << "count " << batch.maxCount << ", IDs " << batch.idRange << ", root odds " << batch.rootOdds
+                << ", seed " << seed;
         }
     }
 }

@@ -31,7 +31,7 @@ void ExpectConsistent(ItemTree& tree) {
 
 // All(A(A1(A1a,A1b),A2),B(B1),C)
 class ItemTreeTest : public ::testing::Test {
-protected:
+  protected:
     ItemTree tree{"All"};
     TItemsData& a = tree.AddChild(tree.Root(), Named("A"));
     TItemsData& a1 = tree.AddChild(a, Named("A1"));
@@ -163,8 +163,8 @@ TEST(ItemTreeLevels, FitsLevelLimitAtTheBoundary) {
         bool fits;
     };
     const Case cases[] = {
-        {7, 2, true},  // the deepest moved item lands on level 10
-        {8, 2, false}, // … or on level 11
+        {7, 2, true},   // the deepest moved item lands on level 10
+        {8, 2, false},  // … or on level 11
         {9, 0, true},  {10, 0, false}, {11, 0, false}, {0, 9, true}, {0, 10, false},
     };
     for (const Case& c : cases) {

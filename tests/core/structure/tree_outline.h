@@ -19,6 +19,8 @@ inline std::string Outline(const TItemsData& node) {
     return text;
 }
 
-inline std::string Outline(const ItemTree& tree) { return Outline(tree.Root()); }
+inline std::string Outline(const ItemTree& tree) {
+    return Outline(tree.Root());
+}
 
 }  // namespace veltro::testing
