@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/project_commands.h"
 #include "core/app/ini_file.h"
 #include "core/app/language.h"
 #include "core/app/language_list.h"
@@ -55,7 +56,8 @@ void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& 
 }
 
 void PrintUsage() {
-    std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n";
+    std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n"
+                 "commands: tree FILE [--json], convert IN OUT\n";
 }
 
 }  // namespace
@@ -83,7 +85,14 @@ int main(int argc, char* argv[]) {
         PrintUsage();
         return 2;
     }
-    std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << options.Command.front().toStdString() << "\n";
+    veltro::QtCodePages codePages;
+    const veltro::cli::CommandContext context{codePages,
+                                              settings->ReadInt("CodePage").value_or(veltro::kDefaultCodePage)};
+    const QString command = options.Command.front();
+    const QStringList rest = options.Command.mid(1);
+    if (command == "tree") return veltro::cli::TreeCommand(context, rest);
+    if (command == "convert") return veltro::cli::ConvertCommand(context, rest);
+    std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     PrintUsage();
     return 2;
 }

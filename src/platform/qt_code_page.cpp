@@ -27,4 +27,11 @@ std::string QtCodePageConverter::FromUtf8(std::string_view text) const {
     return bytes.toStdString();
 }
 
+std::shared_ptr<const CodePageConverter> QtCodePages::ForCodePage(int codePage) const {
+    auto found = converters_.find(codePage);
+    if (found == converters_.end())
+        found = converters_.emplace(codePage, std::make_shared<QtCodePageConverter>(codePage)).first;
+    return found->second;
+}
+
 }  // namespace veltro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <map>
 
 #include "core/app/code_page.h"
 
@@ -19,6 +20,15 @@ public:
 private:
     int codePage_;
     QByteArray name_;
+};
+
+// Converters by number, made once per code page and shared.
+class QtCodePages final : public CodePages {
+public:
+    std::shared_ptr<const CodePageConverter> ForCodePage(int codePage) const override;
+
+private:
+    mutable std::map<int, std::shared_ptr<const CodePageConverter>> converters_;
 };
 
 }  // namespace veltro

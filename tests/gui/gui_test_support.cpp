@@ -17,6 +17,18 @@ MessageBoxes::Answer RecordingMessageBoxes::Question(const QString& caption, con
     return answer;
 }
 
+QString RecordingFileDialogs::Next(const QString& proposed) {
+    Proposed.append(proposed);
+    if (Paths.empty()) return {};
+    const QString path = Paths.front();
+    Paths.pop_front();
+    return path;
+}
+
+RecordingFileDialogs& Dialogs(AppContext& app) { return static_cast<RecordingFileDialogs&>(*app.Dialogs); }
+
+QString FixturePath(const QString& name) { return QDir(VELTRO_FIXTURE_DIR).filePath(name); }
+
 QString StagedProgramDir() { return qEnvironmentVariable("VELTRO_PROGRAM_DIR"); }
 
 std::unique_ptr<AppContext> MakeTestContext(const QString& programDir) {
@@ -25,6 +37,7 @@ std::unique_ptr<AppContext> MakeTestContext(const QString& programDir) {
     app->Settings = std::make_unique<MemorySettingsStore>();
     app->Printer = std::make_unique<FakePrinterInfo>(true);
     app->Messages = std::make_unique<RecordingMessageBoxes>();
+    app->Dialogs = std::make_unique<RecordingFileDialogs>();
     app->WaitWindowMilliseconds = 0;
     return app;
 }

@@ -23,6 +23,20 @@ public:
     std::deque<Answer> Answers;
 };
 
+// Answers the open and save-as dialogs with prepared paths (cancel when none
+// is left) and records the proposed names.
+class RecordingFileDialogs final : public FileDialogs {
+public:
+    QString OpenFileName(QWidget*, const QString&, const QString& folder) override { return Next(folder); }
+    QString SaveFileName(QWidget*, const QString&, const QString& proposed) override { return Next(proposed); }
+
+    QStringList Proposed;
+    std::deque<QString> Paths;
+
+private:
+    QString Next(const QString& proposed);
+};
+
 class FakePrinterInfo final : public PrinterInfo {
 public:
     explicit FakePrinterInfo(bool hasPrinter) : hasPrinter_(hasPrinter) {}
@@ -36,6 +50,9 @@ private:
 // memory, a printer, recorded message boxes and no wait window.
 std::unique_ptr<AppContext> MakeTestContext(const QString& programDir = {});
 RecordingMessageBoxes& Messages(AppContext& app);
+RecordingFileDialogs& Dialogs(AppContext& app);
+// A hand-written fixture file of tests/fixtures.
+QString FixturePath(const QString& name);
 
 // The text of `key` in a language file of the staged program folder, decoded.
 QString LanguageFileText(const QString& programDir, const QString& fileName, const char* key);

@@ -177,6 +177,7 @@ void TestMainForm::documentsWindowListAndClose() {
 
     form->WindowListEntryClick(first->Tag);
     QCOMPARE(form->ActiveDocument(), first);
+    Messages(*app).Answers = {MessageBoxes::Answer::No};
     form->mmFileCloseClick();
     QCOMPARE(form->OpenDocumentCount(), 1);
     QCOMPARE(form->ActiveDocument(), second);
@@ -191,6 +192,7 @@ void TestMainForm::busyDocumentRefusesToClose() {
     form->mmFileCloseClick();
     QCOMPARE(form->OpenDocumentCount(), 1);
     document->Busy = false;
+    Messages(*app).Answers = {MessageBoxes::Answer::No};
     form->mmFileCloseClick();
     QCOMPARE(form->OpenDocumentCount(), 0);
 }
@@ -215,10 +217,12 @@ void TestMainForm::exitAsksAndStoresModel() {
     QCOMPARE(app->Settings->ReadString("InstrModel").value_or(""), std::string("changed elsewhere"));
 
     busy->Busy = false;
+    Messages(*app).Answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::No, MessageBoxes::Answer::No};
     QVERIFY(form->close());
     QCOMPARE(form->OpenDocumentCount(), 0);
     QCOMPARE(app->Settings->ReadString("InstrModel").value_or(""), std::string("KT842"));
-    QVERIFY(Messages(*app).Asked.last().endsWith(LanguageFileText(StagedProgramDir(), "English.ini", "msgTerminate_35")));
+    const QString terminate = LanguageFileText(StagedProgramDir(), "English.ini", "msgTerminate_35");
+    QVERIFY(Messages(*app).Asked.first().endsWith("|" + terminate));
 }
 
 void TestMainForm::commandStatesFollowDocuments() {
@@ -234,10 +238,12 @@ void TestMainForm::commandStatesFollowDocuments() {
     form->mmFileMenuOpening();
     QVERIFY(form->mmFileClose->isEnabled());
     // Commands whose work is not in the program yet stay disabled.
-    for (QAction* command : {form->mmFileOpen, form->mmFileSave, form->mmInstrDwnLoad, form->mmFileExport})
+    for (QAction* command : {form->mmFilePreview, form->mmInstrDwnLoad, form->mmFileExport})
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
 
+    Messages(*app).Answers = {MessageBoxes::Answer::No};
     form->mmFileCloseClick();
+    QCOMPARE(form->OpenDocumentCount(), 0);
     QVERIFY(!form->tbnMoveUpDn->isChecked());
 }
 

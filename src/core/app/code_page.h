@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ public:
     virtual int CodePage() const = 0;
     virtual std::string ToUtf8(std::string_view bytes) const = 0;
     virtual std::string FromUtf8(std::string_view text) const = 0;
+};
+
+// Converters by code page number: the number a project file names, or the
+// configured one.
+class CodePages {
+public:
+    virtual ~CodePages() = default;
+    virtual std::shared_ptr<const CodePageConverter> ForCodePage(int codePage) const = 0;
 };
 
 // The code page files are written in unless configured otherwise.

@@ -9,6 +9,7 @@
 #include "core/app/language_list.h"
 #include "core/app/printer_info.h"
 #include "core/app/settings_store.h"
+#include "gui/app/file_dialogs.h"
 #include "gui/app/message_boxes.h"
 #include "platform/program_folders.h"
 #include "platform/qt_code_page.h"
@@ -21,7 +22,10 @@ struct AppContext {
     std::unique_ptr<SettingsStore> Settings;
     std::unique_ptr<PrinterInfo> Printer;
     std::unique_ptr<MessageBoxes> Messages;
-    std::shared_ptr<const CodePageConverter> CodePage = std::make_shared<QtCodePageConverter>();
+    std::unique_ptr<FileDialogs> Dialogs = std::make_unique<QtFileDialogs>();
+    QtCodePages CodePages;
+    // Language files are read in this code page.
+    std::shared_ptr<const CodePageConverter> CodePage = CodePages.ForCodePage(kDefaultCodePage);
     // Positional command-line arguments, options removed.
     std::vector<std::string> Arguments;
     // How long the wait window stays up at start-up.
@@ -33,6 +37,9 @@ struct AppContext {
     std::string NextLanguage;
 
     QString HelpFilePath() const;
+    // The code page project files are written in unless they name their own:
+    // the setting "CodePage", Windows-1252 when it is missing.
+    int ConfiguredCodePage() const;
 };
 
 }  // namespace veltro

@@ -11,12 +11,11 @@
 namespace veltro {
 namespace {
 
-// Opening and saving projects, reports, graphs, export, the instrument link
-// and structure editing are not part of the program yet.
-constexpr std::array<std::string_view, 13> kNotYetBuilt = {
-    "mmFileOpen",      "mmFileSave",  "mmFileSaveAs",   "mmFileHeadSetUp", "mmFilePreview",
-    "mmFilePrintPROreporttoPDF", "mmFileDrawGraph", "mmFileShowTable", "mmFileExport",
-    "mmInstrDwnLoad",  "mmInstrData", "mmConfigPort",   "tbnMoveUpDn"};
+// Reports, graphs, export, the instrument link and structure editing are not
+// part of the program yet.
+constexpr std::array<std::string_view, 10> kNotYetBuilt = {
+    "mmFileHeadSetUp", "mmFilePreview", "mmFilePrintPROreporttoPDF", "mmFileDrawGraph", "mmFileShowTable",
+    "mmFileExport",    "mmInstrDwnLoad", "mmInstrData",              "mmConfigPort",    "tbnMoveUpDn"};
 
 }  // namespace
 

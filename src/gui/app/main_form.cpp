@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
 #include "gui/app/texts.h"
+#include "gui/structure/child_form.h"
 
 namespace veltro {
 
@@ -37,7 +39,10 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
     mdiArea_->setObjectName("mdiArea");
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
+        if (TfrmChildForm* active = ActiveDocument()) active->SaveAsCancelled = false;
+        UpdateCommandStates();
+    });
 
     pnlStart_ = new QWidget(this);
     pnlStart_->setObjectName("pnlStart");
@@ -65,6 +70,7 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
     CreateToolBars();
 
     UpdateCommandStates();
+    recent_.Load(*app_.Settings);
     LoadModelSetting(*app_.Settings, model_);
     modelEntries.at(QString::fromStdString(model_.Key))->setChecked(true);
     ApplyLanguageTexts();
@@ -121,6 +127,13 @@ void TfrmMainForm::CreateActions() {
     toolImage(mmFilePreview, "light_report");
     SetMoveUpDownImage();
 
+    connect(mmFileOpen, &QAction::triggered, this, &TfrmMainForm::mmFileOpenClick);
+    connect(mmFileSave, &QAction::triggered, this, [this] {
+        if (TfrmChildForm* document = ActiveDocument()) SaveDocument(*document);
+    });
+    connect(mmFileSaveAs, &QAction::triggered, this, [this] {
+        if (TfrmChildForm* document = ActiveDocument()) SaveDocumentAs(*document);
+    });
     connect(mmFileClose, &QAction::triggered, this, &TfrmMainForm::mmFileCloseClick);
     connect(mmFileExit, &QAction::triggered, this, &QWidget::close);
     connect(mmConfigLanguage, &QAction::triggered, this, &TfrmMainForm::mmConfigLanguageClick);
@@ -145,6 +158,13 @@ void TfrmMainForm::CreateMenus() {
     mmFile->addActions({mmFileDrawGraph, mmFileShowTable, mmFileExport});
     mmFile->addSeparator();
     mmFile->addAction(mmFileExit);
+    recentSeparator = mmFile->addSeparator();
+    for (int i = 0; i < RecentFiles::kShown; ++i) {
+        auto* entry = mmFile->addAction(QString());
+        entry->setObjectName(QString("mmFileRecent%1").arg(i + 1));
+        connect(entry, &QAction::triggered, this, [this, i] { RecentFileClick(i); });
+        recentEntries.push_back(entry);
+    }
     connect(mmFile, &QMenu::aboutToShow, this, &TfrmMainForm::mmFileMenuOpening);
 
     mmInstrument = menuBar()->addMenu(QString());
@@ -295,6 +315,17 @@ void TfrmMainForm::mmFileMenuOpening() {
     SetCommandEnabled(mmFilePreview, states.LightReport);
     SetCommandEnabled(mmFilePrintPROreporttoPDF, states.PdfReport);
     SetCommandEnabled(mmFileExport, states.Export);
+
+    const std::vector<std::string> recent = recent_.MenuEntries();
+    recentSeparator->setVisible(!recent.empty());
+    for (std::size_t i = 0; i < recentEntries.size(); ++i) {
+        recentEntries[i]->setVisible(i < recent.size());
+        if (i < recent.size()) {
+            const std::string shown = ShortenPath(QDir::toNativeSeparators(QString::fromStdString(recent[i])).toStdString(),
+                                                  QDir::separator().toLatin1());
+            recentEntries[i]->setText(QString("%1: %2").arg(i + 1).arg(QString::fromStdString(shown)));
+        }
+    }
 }
 
 void TfrmMainForm::ModelEntryClick(const QString& key) {

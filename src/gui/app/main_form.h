@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/app/model_choice.h"
+#include "core/app/recent_files.h"
 #include "gui/app/app_context.h"
 
 class QAction;
@@ -42,6 +43,15 @@ public:
     TfrmLanguage* LanguageDialog() const { return frmLanguage_; }
 
     // Menu commands, also used by the window tests.
+    void mmFileOpenClick();
+    // Opens a project file into a new document by the Open steps; false when
+    // nothing was opened.
+    bool OpenFile(const QString& path);
+    // Save and Save As of a document; false when it was not written.
+    bool SaveDocument(TfrmChildForm& document);
+    bool SaveDocumentAs(TfrmChildForm& document);
+    void RecentFileClick(int index);
+    const RecentFiles& Recent() const { return recent_; }
     void mmFileCloseClick();
     void mmConfigLanguageClick();
     void mmHelpContentsClick();
@@ -65,6 +75,11 @@ private:
     void LayOutToolBars();
     void SetMoveUpDownImage();
     bool CloseQueryDocument(TfrmChildForm& document);
+    bool WriteDocument(TfrmChildForm& document, const QString& path);
+    bool ConfirmCertificateLoss(TfrmChildForm& document, const QString& path, bool& chooseOtherName);
+    void DeleteTemporaryFile(const TfrmChildForm& document, const QString& savedPath);
+    void ShowAttachmentMarkers(TfrmChildForm& document);
+    void AddRecentFile(const QString& path);
     void DocumentClosed();
     bool CloseAllDocuments();
     void ShowAbout();
@@ -72,6 +87,7 @@ private:
 
     AppContext& app_;
     ModelChoice model_;
+    RecentFiles recent_;
     int openDocumentCount_ = 0;
     int documentSerial_ = 0;
     TfrmLanguage* frmLanguage_ = nullptr;
@@ -115,6 +131,8 @@ public:
     QActionGroup* modelGroup = nullptr;
     std::map<QString, QAction*> modelEntries;
     std::vector<QAction*> windowListEntries;
+    QAction* recentSeparator = nullptr;
+    std::vector<QAction*> recentEntries;
 };
 
 }  // namespace veltro

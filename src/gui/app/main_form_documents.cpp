@@ -53,6 +53,7 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
     document->FileName = name;
     document->CloseQuery = [this, document] { return CloseQueryDocument(*document); };
     connect(document, &TfrmChildForm::Closed, this, &TfrmMainForm::DocumentClosed);
+    connect(document, &TfrmChildForm::SelectionChanged, this, &TfrmMainForm::UpdateCommandStates);
     window->show();
     UpdateCommandStates();
     return document;
@@ -66,10 +67,6 @@ TfrmChildForm* TfrmMainForm::ActiveDocument() const {
     }
     return nullptr;
 }
-
-// A document being read refuses to close. The save questions belong to
-// documents that can be saved; an empty document closes at once.
-bool TfrmMainForm::CloseQueryDocument(TfrmChildForm& document) { return !document.Busy; }
 
 void TfrmMainForm::DocumentClosed() {
     --openDocumentCount_;
@@ -101,6 +98,7 @@ void TfrmMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveModelSetting(*app_.Settings, model_);
+    recent_.Save(*app_.Settings);
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "core/app/command_line.h"
 #include "core/app/language.h"
 #include "gui/app/main_form.h"
 #include "gui/app/wait_form.h"
@@ -29,6 +30,8 @@ QString AppContext::HelpFilePath() const {
     return Folders.Help() + "/" + QString::fromStdString(Language.HelpFile);
 }
 
+int AppContext::ConfiguredCodePage() const { return Settings->ReadInt("CodePage").value_or(kDefaultCodePage); }
+
 std::unique_ptr<TfrmMainForm> StartVeltro(AppContext& app) {
     app.MainIni = IniFile::Load(app.Folders.ProgramFile(QString::fromUtf8(kMainIniName.data())).toStdString())
                       .value_or(IniFile());
@@ -46,10 +49,22 @@ std::unique_ptr<TfrmMainForm> StartVeltro(AppContext& app) {
         app.Messages->Information(kLanguageErrorMessage);
         return nullptr;
     }
+    // The project named on the command line opens once the wait window is gone.
+    const std::optional<std::string> startFile = StartupFileArgument(app.Arguments);
+    TfrmMainForm* form = mainForm.get();
+    const auto openStartFile = [form, startFile] {
+        if (startFile) form->OpenFile(QString::fromStdString(*startFile));
+    };
     if (app.WaitWindowMilliseconds > 0) {
-        auto* wait = new TfrmWait(app.Folders, mainForm.get());
+        auto* wait = new TfrmWait(app.Folders, form);
         wait->show();
-        QTimer::singleShot(app.WaitWindowMilliseconds, wait, &QWidget::deleteLater);
+        QTimer::singleShot(app.WaitWindowMilliseconds, wait, [wait, openStartFile] {
+            wait->hide();
+            wait->deleteLater();
+            openStartFile();
+        });
+    } else {
+        openStartFile();
     }
     return mainForm;
 }

@@ -62,6 +62,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     tlTreeList->setSelectionMode(QAbstractItemView::SingleSelection);
     tlTreeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tlTreeList->header()->setStretchLastSection(true);
+    tlTreeList->setIndentation(25);
     tlTreeList->expandToDepth(0);
     connect(tlTreeList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         const TStructItemData* item = SelectedItemData();
@@ -104,6 +105,33 @@ void TfrmChildForm::SetTree(ItemTree tree) {
     model_->Reset(tree_);
     tlTreeList->expandToDepth(0);
     SelectItem(tree_.Root());
+}
+
+void TfrmChildForm::SetProject(ProjectData project) {
+    std::optional<ItemTree> tree = std::move(project.Tree);
+    project.Tree.reset();
+    Project = std::move(project);
+    SetTree(tree ? std::move(*tree) : ItemTree(tree_.Root().Data.Name));
+    tlTreeList->expandAll();
+}
+
+ProjectData& TfrmChildForm::LendProject() {
+    Project.Tree = std::move(tree_);
+    return Project;
+}
+
+void TfrmChildForm::ReturnProject() {
+    tree_ = std::move(*Project.Tree);
+    Project.Tree.reset();
+    model_->Refresh();
+}
+
+void TfrmChildForm::SetAttachmentIds(std::optional<std::set<int32_t>> ids) {
+    HasAttachments = ids.has_value();
+    // The markers need a little more room in front of each item.
+    tlTreeList->setIndentation(HasAttachments ? 20 : 25);
+    tlTreeList->setIconSize(HasAttachments ? QSize(32, 16) : QSize(16, 16));
+    model_->SetAttachmentIds(std::move(ids));
 }
 
 const TStructItemData* TfrmChildForm::SelectedItemData() const {

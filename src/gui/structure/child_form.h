@@ -4,7 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+#include <set>
+
 #include "core/structure/item_tree.h"
+#include "core/structure/project.h"
 #include "gui/structure/item_images.h"
 #include "platform/program_folders.h"
 
@@ -29,6 +32,15 @@ public:
     ItemTree& Tree() { return tree_; }
     // Replaces the tree (a project was read into the document).
     void SetTree(ItemTree tree);
+    // Takes what a project file held: identification, header and tree.
+    void SetProject(ProjectData project);
+    // The project with the document's tree lent to it, for writing; the tree
+    // comes back with ReturnProject.
+    ProjectData& LendProject();
+    void ReturnProject();
+    // Items whose IDs own files in the attachment folder carry the marker of
+    // attachments, the others the marker of none; nullopt: no attachments.
+    void SetAttachmentIds(std::optional<std::set<int32_t>> ids);
     const TStructItemData* SelectedItemData() const;
     void SelectItem(const TItemsData& node);
     bool ResultsTableVisible() const { return false; }
@@ -43,6 +55,13 @@ public:
     QString TempName;
     bool HasAttachments = false;
     int Tag = 0;
+    // Set when the user cancels the save-as dialog; cleared on activation.
+    bool SaveAsCancelled = false;
+    // The code page the document's file is written in.
+    int CodePage = 0;
+    // Identification, header and certificate flag of the document; its tree
+    // lives in the window.
+    ProjectData Project;
     // Asked before the window closes; false keeps it open.
     std::function<bool()> CloseQuery;
 

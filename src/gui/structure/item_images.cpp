@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QPainter>
+#include <QPixmap>
 #include <array>
 
 namespace veltro {
@@ -52,6 +54,21 @@ QIcon ItemImages::Image(int imageIndex) const {
     auto found = cache.find(path);
     if (found == cache.end()) found = cache.insert(path, QFileInfo::exists(path) ? QIcon(path) : QIcon());
     return *found;
+}
+
+QIcon ItemImages::ImageWithMarker(int markerIndex, int imageIndex) const {
+    static QHash<QString, QIcon> cache;
+    const QString key = folder_ + QString::number(markerIndex) + "/" + QString::number(imageIndex);
+    auto found = cache.find(key);
+    if (found != cache.end()) return *found;
+    constexpr int kSize = 16;
+    QPixmap pixmap(2 * kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    Image(markerIndex).paint(&painter, QRect(0, 0, kSize, kSize));
+    Image(imageIndex).paint(&painter, QRect(kSize, 0, kSize, kSize));
+    painter.end();
+    return *cache.insert(key, QIcon(pixmap));
 }
 
 }  // namespace veltro

@@ -11,6 +11,8 @@ class ItemImages {
 public:
     explicit ItemImages(const QString& imageFolder);
     QIcon Image(int imageIndex) const;
+    // The attachment marker in front of the kind's picture.
+    QIcon ImageWithMarker(int markerIndex, int imageIndex) const;
     // The file name (without folder) of an index, empty when it has none.
     static QString FileName(int imageIndex);
 

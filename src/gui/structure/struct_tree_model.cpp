@@ -44,7 +44,10 @@ QVariant StructTreeModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return QString::fromStdString(node->Data.Name);
         case Qt::DecorationRole:
-            return images_.Image(ItemTypeImage(node->Data.Type));
+            if (!attachmentIds_ || node->IsRoot()) return images_.Image(ItemTypeImage(node->Data.Type));
+            return images_.ImageWithMarker(attachmentIds_->count(node->Data.ID) ? kAttachmentMarkerImage
+                                                                                : kNoAttachmentMarkerImage,
+                                           ItemTypeImage(node->Data.Type));
         default:
             return {};
     }
@@ -58,6 +61,17 @@ QVariant StructTreeModel::headerData(int section, Qt::Orientation orientation, i
 void StructTreeModel::SetHeaderText(const QString& text) {
     header_ = text;
     emit headerDataChanged(Qt::Horizontal, 0, 0);
+}
+
+void StructTreeModel::Refresh() {
+    beginResetModel();
+    endResetModel();
+}
+
+void StructTreeModel::SetAttachmentIds(std::optional<std::set<int32_t>> ids) {
+    beginResetModel();
+    attachmentIds_ = std::move(ids);
+    endResetModel();
 }
 
 void StructTreeModel::Reset(ItemTree& tree) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <optional>
+#include <set>
 
 #include "core/structure/item_tree.h"
 #include "gui/structure/item_images.h"
@@ -26,11 +28,15 @@ public:
     void SetHeaderText(const QString& text);
     // The whole tree was replaced or rebuilt.
     void Reset(ItemTree& tree);
+    // Names or IDs changed everywhere (after a save renumbered the items).
+    void Refresh();
+    void SetAttachmentIds(std::optional<std::set<int32_t>> ids);
 
 private:
     ItemTree* tree_;
     const ItemImages& images_;
     QString header_;
+    std::optional<std::set<int32_t>> attachmentIds_;
 };
 
 }  // namespace veltro

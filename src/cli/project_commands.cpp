@@ -1,0 +1,143 @@
+#include "cli/project_commands.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <iostream>
+
+#include "cli/json_text.h"
+#include "core/app/language.h"
+#include "core/structure/project_reader.h"
+#include "core/structure/project_writer.h"
+
+namespace veltro::cli {
+namespace {
+
+void PrintUsage() {
+    std::cerr << "usage: veltro-cli tree FILE [--json]\n       veltro-cli convert IN OUT\n";
+}
+
+// Reads a project file; prints the reason and returns nullopt when it cannot
+// be read completely.
+std::optional<ProjectData> ReadFile(const CommandContext& context, const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        std::cerr << LangText("msgFileNotExist_35") << " " << path.toStdString() << "\n";
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::cerr << LangText("msgReadError_35") << " " << file.errorString().toStdString() << "\n";
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    ProjectReadResult result =
+        ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), context.Pages,
+                    context.ConfiguredCodePage, LangText("AllItems_15"), LangText("UnKnown_15"));
+    if (result.Error) {
+        std::cerr << LangText("msgReadError_35") << "\n"
+                  << LangText("lbLine_15") << " " << result.Error->LineNumber << ": " << result.Error->LineText
+                  << "\n";
+        return std::nullopt;
+    }
+    return std::move(result.Project);
+}
+
+std::string JsonList(const std::vector<std::string>& lines) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? ", " : "") + JsonString(lines[i]);
+    return out + "]";
+}
+
+void PrintJson(const ProjectData& project, int codePage) {
+    const TInstrumentData& instrument = project.Instrument;
+    const std::pair<const char*, const std::string*> instrumentFields[] = {
+        {"TypeCode", &instrument.TypeCode},     {"InstrName", &instrument.InstrName},
+        {"Model", &instrument.Model},           {"FwVersion", &instrument.FwVersion},
+        {"HwVersion", &instrument.HwVersion},   {"InfoLine06", &instrument.InfoLine06},
+        {"SerialNumber", &instrument.SerialNumber}, {"FirmData", &instrument.FirmData},
+        {"UserData", &instrument.UserData},     {"DocVersion", &instrument.DocVersion},
+        {"CalDate", &instrument.CalDate}};
+    const ReportHeader& header = project.Header;
+    const std::pair<const char*, const std::string*> headerFields[] = {
+        {"Operator1", &header.Operator1}, {"Operator2", &header.Operator2}, {"Operator3", &header.Operator3},
+        {"TestSite1", &header.TestSite1}, {"TestSite2", &header.TestSite2}, {"TestSite3", &header.TestSite3},
+        {"Footer", &header.Footer}};
+    const auto object = [](const auto& fields) {
+        std::string out = "{";
+        bool first = true;
+        for (const auto& [name, value] : fields) {
+            out += std::string(first ? "" : ", ") + JsonString(name) + ": " + JsonString(*value);
+            first = false;
+        }
+        return out + "}";
+    };
+
+    std::cout << "{\"version\": " << project.Version << ", \"codePage\": " << codePage
+              << ", \"instrument\": " << object(instrumentFields) << ", \"header\": " << object(headerFields)
+              << ", \"comments\": " << JsonList(header.Comments) << ", \"items\": [";
+    bool first = true;
+    if (project.Tree) {
+        for (const TItemsData* node : project.Tree->DepthFirst()) {
+            if (node->IsRoot()) continue;
+            const TStructItemData& item = node->Data;
+            std::cout << (first ? "" : ", ") << "{\"depth\": " << node->Level() << ", \"id\": " << item.ID
+                      << ", \"pid\": " << item.PID << ", \"bid\": " << item.BID << ", \"type\": " << item.Type
+                      << ", \"name\": " << JsonString(item.Name) << ", \"protVer\": " << item.ProtVer
+                      << ", \"resText\": " << JsonList(item.ResText) << ", \"fpString\": " << JsonList(item.FPString)
+                      << ", \"graphString\": " << JsonString(item.GraphString) << "}";
+            first = false;
+        }
+    }
+    std::cout << "]}\n";
+}
+
+void PrintText(const ProjectData& project) {
+    if (!project.Tree) return;
+    for (const TItemsData* node : project.Tree->DepthFirst()) {
+        if (node->IsRoot()) continue;
+        const TStructItemData& item = node->Data;
+        const std::string indent(static_cast<std::size_t>(2 * (node->Level() - 1)), ' ');
+        std::cout << indent << node->Level() << " ID " << item.ID << " PID " << item.PID << " BID " << item.BID
+                  << " Type " << item.Type << " ProtVer " << item.ProtVer << " " << item.Name << "\n";
+        for (const std::string& line : item.ResText) std::cout << indent << "  ResText: " << line << "\n";
+        for (const std::string& line : item.FPString) std::cout << indent << "  FP_String: " << line << "\n";
+        if (!item.GraphString.empty()) std::cout << indent << "  GraphString: " << item.GraphString << "\n";
+    }
+}
+
+}  // namespace
+
+int TreeCommand(const CommandContext& context, const QStringList& arguments) {
+    const bool json = arguments.size() == 2 && arguments[1] == "--json";
+    if (arguments.size() != 1 && !json) {
+        PrintUsage();
+        return 2;
+    }
+    const std::optional<ProjectData> project = ReadFile(context, arguments[0]);
+    if (!project) return 1;
+    const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;
+    json ? PrintJson(*project, codePage) : PrintText(*project);
+    return 0;
+}
+
+int ConvertCommand(const CommandContext& context, const QStringList& arguments) {
+    if (arguments.size() != 2) {
+        PrintUsage();
+        return 2;
+    }
+    std::optional<ProjectData> project = ReadFile(context, arguments[0]);
+    if (!project) return 1;
+    if (!project->Tree) project->Tree.emplace(LangText("AllItems_15"));
+    const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;
+    const ProjectWriteResult written = WriteProject(*project, *context.Pages.ForCodePage(codePage));
+    QSaveFile out(arguments[1]);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) !=
+            static_cast<qint64>(written.Bytes.size()) ||
+        !out.commit()) {
+        std::cerr << LangText("msgWriteError_35") << " " << arguments[1].toStdString() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace veltro::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include "core/app/code_page.h"
+
+namespace veltro::cli {
+
+// What the project commands need from the program: code pages and the
+// configured code page of files that name none.
+struct CommandContext {
+    const CodePages& Pages;
+    int ConfiguredCodePage;
+};
+
+// tree FILE [--json]: the items of a project file, depth-first.
+int TreeCommand(const CommandContext& context, const QStringList& arguments);
+// convert IN OUT: reads IN and saves it as a project file of the current version.
+int ConvertCommand(const CommandContext& context, const QStringList& arguments);
+
+}  // namespace veltro::cli

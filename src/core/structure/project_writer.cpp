@@ -1,0 +1,184 @@
+#include "core/structure/project_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/results/record_fields.h"
+#include "core/structure/item_kinds.h"
+#include "core/structure/project_lines.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr std::string_view kSectionEnd = "------";
+constexpr std::string_view kItemEnd = "----------";
+
+// Functions whose records carry no date of their own: their date line is not kept.
+constexpr std::array kFunctionsWithoutDate = {201, 202, 204, 206, 207};
+
+class Writer {
+  public:
+    explicit Writer(const CodePageConverter& converter) : converter_(converter) {}
+
+    // One line of text, encoded in the file's code page; ASCII reads the same in every code page.
+    void Line(std::string_view text) {
+        if (IsAscii(text)) {
+            out_ += text;
+        } else {
+            out_ += converter_.FromUtf8(text);
+        }
+        out_ += "\r\n";
+    }
+
+    // "key: value", with the line breaks of a single-line value made blanks.
+    void Keyed(std::string_view key, std::string_view value) {
+        std::string line(key);
+        line += ": ";
+        line += LineBreaksToBlanks(value);
+        Line(line);
+    }
+
+    void KeyedIfSet(int key, std::string_view value) {
+        if (!value.empty()) {
+            Keyed(std::to_string(key), value);
+        }
+    }
+
+    void EndSection() {
+        Line(kSectionEnd);
+        Line("");
+    }
+
+    void Header(const ProjectData& project) {
+        Line("Version: " + std::to_string(kWrittenVersion));
+        Line("CodePage: " + std::to_string(converter_.CodePage()));
+        for (int blank = 0; blank < 4; ++blank) {
+            Line("");
+        }
+
+        const TInstrumentData& data = project.Instrument;
+        Line("$InstrumentData%");
+        // The multi-line firm and user data keep their line breaks as "_", as the instrument sends them.
+        const std::string firmData = LineBreaksToUnderscores(data.FirmData);
+        const std::string userData = LineBreaksToUnderscores(data.UserData);
+        WriteKeyed(std::array<std::string_view, 11>{data.TypeCode, data.InstrName, data.Model, data.FwVersion,
+                                                    data.HwVersion, data.InfoLine06, data.SerialNumber,
+                                                    firmData, userData, data.DocVersion, data.CalDate});
+        EndSection();
+
+        const ReportHeader& header = project.Header;
+        Line("$HeaderOperator%");
+        WriteKeyed(std::array<std::string_view, 7>{header.Operator1, header.Operator2, header.TestSite1,
+                                                   header.TestSite2, header.Footer, header.Operator3,
+                                                   header.TestSite3});
+        EndSection();
+
+        const InstrumentIdentity& identity = project.Identity;
+        Line("$HeaderInstrData%");
+        const std::string identityFirmData = LineBreaksToUnderscores(identity.FirmData);
+        WriteKeyed(std::array<std::string_view, 4>{identity.InstrName, identity.Model, identity.SerialNumber,
+                                                   identityFirmData});
+        EndSection();
+
+        // Three lines no reader interprets, but the block must be there for the sections after it.
+        Line("$EndTableData%");
+        Line("0");
+        Line("-");
+        Line("0");
+        EndSection();
+
+        Line("$ReportComments%");
+        for (const std::string& comment : header.Comments) {
+            for (std::string_view part : SplitAtLineBreaks(comment)) {
+                Line(part);
+            }
+        }
+        EndSection();
+    }
+
+    void Item(const TStructItemData& item) {
+        Keyed("ID", std::to_string(item.ID));
+        Keyed("PID", std::to_string(item.PID));
+        Keyed("BID", std::to_string(item.BID));
+        Keyed("Name", item.Name);
+        Keyed("Type", std::to_string(item.Type));
+        if (item.ProtVer > 1) {
+            Keyed("ProtVer", std::to_string(item.ProtVer));
+        }
+        for (std::string_view line : DisplayLinesToWrite(item)) {
+            Keyed("ResText", line);
+        }
+        if (IsMeasurementKind(item.Type)) {
+            for (const std::string& record : item.FPString) {
+                if (record.starts_with('F')) {
+                    Keyed("FP_String", record);
+                }
+            }
+        }
+        Keyed("GraphString", item.GraphString);
+        Line(std::string(kItemEnd) + std::to_string(item.ID));
+    }
+
+    std::string Take() { return std::move(out_); }
+
+  private:
+    template <std::size_t N>
+    void WriteKeyed(const std::array<std::string_view, N>& values) {
+        for (std::size_t key = 0; key < N; ++key) {
+            KeyedIfSet(static_cast<int>(key) + 1, values[key]);
+        }
+    }
+
+    const CodePageConverter& converter_;
+    std::string out_;
+};
+
+}  // namespace
+
+std::vector<std::string_view> DisplayLinesToWrite(const TStructItemData& item) {
+    std::vector<std::string_view> lines;
+    if (item.FPString.empty()) {
+        for (const std::string& line : item.ResText) {
+            if (line.starts_with('X')) {
+                lines.emplace_back(line);
+            }
+        }
+        return lines;
+    }
+    const std::optional<int> function = ResultRecordFunctionCode(item.FPString.front());
+    const bool keepDate =
+        function && std::ranges::find(kFunctionsWithoutDate, *function) == kFunctionsWithoutDate.end();
+    for (const std::string& line : item.ResText) {
+        if ((keepDate && line.starts_with("X#PD")) || line.starts_with("X#PN") || line.starts_with('D') ||
+            line.starts_with('A')) {
+            lines.emplace_back(line);
+        }
+    }
+    return lines;
+}
+
+ProjectWriteResult WriteProject(ProjectData& project, const CodePageConverter& converter) {
+    ProjectWriteResult result;
+    Writer writer(converter);
+    writer.Header(project);
+    writer.Line("$StructureItems%");
+    if (project.Tree) {
+        ItemTree& tree = *project.Tree;
+        std::vector<TItemsData*> order = tree.DepthFirst();
+        result.Renumbered.reserve(order.size());
+        for (std::size_t index = 1; index < order.size(); ++index) {
+            result.Renumbered.push_back({order[index]->Data.ID, 0, order[index]->Data.Name});
+        }
+        tree.Renumber();
+        for (std::size_t index = 1; index < order.size(); ++index) {
+            result.Renumbered[index - 1].NewID = order[index]->Data.ID;
+            writer.Item(order[index]->Data);
+        }
+    }
+    result.Bytes = writer.Take();
+    return result;
+}
+
+}  // namespace veltro

@@ -1,0 +1,234 @@
+// The main window's project file commands: Open, Save, Save As, the recent
+// file list and the questions before a document closes.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+#include <array>
+
+#include "core/structure/attachments.h"
+#include "core/structure/project_reader.h"
+#include "core/structure/project_writer.h"
+#include "gui/app/main_form.h"
+#include "gui/app/texts.h"
+#include "gui/structure/child_form.h"
+#include "platform/fs_path.h"
+
+namespace veltro {
+namespace {
+
+// Transfer logs of the instruments end in "PXR" or "pxr"; any other mix of
+// cases is taken for a project file.
+bool IsTransferLog(const QString& path) {
+    const QString ending = path.right(3);
+    return ending == "PXR" || ending == "pxr";
+}
+
+QString SaveQuestion(const QString& question, const QString& fileName) {
+    return question + "      ''" + QFileInfo(fileName).completeBaseName() + "''";
+}
+
+// The IDs, parents and previous siblings of every item, to put back when a
+// save fails after the writer renumbered the tree.
+std::vector<std::array<int32_t, 3>> SaveLinks(ItemTree& tree) {
+    std::vector<std::array<int32_t, 3>> links;
+    for (const TItemsData* node : tree.DepthFirst()) links.push_back({node->Data.ID, node->Data.PID, node->Data.BID});
+    return links;
+}
+
+void RestoreLinks(ItemTree& tree, const std::vector<std::array<int32_t, 3>>& links) {
+    std::size_t i = 0;
+    for (TItemsData* node : tree.DepthFirst()) {
+        node->Data.ID = links[i][0];
+        node->Data.PID = links[i][1];
+        node->Data.BID = links[i][2];
+        ++i;
+    }
+}
+
+}  // namespace
+
+void TfrmMainForm::mmFileOpenClick() {
+    const QString path = app_.Dialogs->OpenFileName(this, Tr("OpenTitle_15"), app_.Folders.Results());
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+bool TfrmMainForm::OpenFile(const QString& path) {
+    if (IsTransferLog(path)) {
+        // Transfer logs are imported by a command the program does not have yet.
+        app_.Messages->Information(Tr("msgTransferLogNotSupported_35") + " " + path);
+        return false;
+    }
+    if (!QFileInfo(path).isFile()) {
+        app_.Messages->Information(Tr("msgFileNotExist_35"));
+        return false;
+    }
+    TfrmChildForm* document = CreateDocument(path, QString());
+    document->Busy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    ProjectReadResult result = ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                           app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
+                                           LangText("UnKnown_15"));
+    QApplication::restoreOverrideCursor();
+    document->CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
+    document->SetProject(std::move(result.Project));
+    document->FileName = path;
+    document->HasFileName = true;
+    ShowAttachmentMarkers(*document);
+    UpdateCommandStates();
+    if (!opened) {
+        app_.Messages->Information(Tr("msgReadError_35") + "\n" + file.errorString());
+    } else if (result.Error) {
+        app_.Messages->Information(Tr("msgReadError_35") + "\n" + Tr("lbLine_15") + " " +
+                                   QString::number(result.Error->LineNumber) + ": " +
+                                   QString::fromStdString(result.Error->LineText));
+    }
+    document->Busy = false;
+    AddRecentFile(path);
+    return true;
+}
+
+void TfrmMainForm::ShowAttachmentMarkers(TfrmChildForm& document) {
+    const auto folder = AttachmentFolder(ToFsPath(document.FileName));
+    if (!document.HasFileName || ListAttachmentFiles(folder).empty()) {
+        document.SetAttachmentIds(std::nullopt);
+        return;
+    }
+    document.SetAttachmentIds(ItemIdsWithAttachments(folder));
+}
+
+bool TfrmMainForm::SaveDocument(TfrmChildForm& document) {
+    if (!document.HasFileName) return SaveDocumentAs(document);
+    bool chooseOtherName = false;
+    if (!ConfirmCertificateLoss(document, document.FileName, chooseOtherName)) return false;
+    if (chooseOtherName) return SaveDocumentAs(document);
+    return WriteDocument(document, document.FileName);
+}
+
+bool TfrmMainForm::SaveDocumentAs(TfrmChildForm& document) {
+    const QString path = app_.Dialogs->SaveFileName(this, Tr("SaveTitle_15"), document.FileName);
+    if (path.isEmpty()) {
+        document.SaveAsCancelled = true;
+        return false;
+    }
+    bool chooseOtherName = false;
+    if (!ConfirmCertificateLoss(document, path, chooseOtherName)) return false;
+    if (chooseOtherName) return SaveDocumentAs(document);
+    return WriteDocument(document, path);
+}
+
+// Certificate values are read but never written again. Before they are lost
+// by saving over the file that holds them, the user may choose another name.
+bool TfrmMainForm::ConfirmCertificateLoss(TfrmChildForm& document, const QString& path, bool& chooseOtherName) {
+    chooseOtherName = false;
+    if (!document.Project.HasCertificateLines || !document.HasFileName ||
+        QFileInfo(path).absoluteFilePath() != QFileInfo(document.FileName).absoluteFilePath())
+        return true;
+    switch (app_.Messages->Question(Tr("mbcConfirmation_20"), Tr("msgCertificateLoss_50"), true)) {
+        case MessageBoxes::Answer::Yes:
+            return true;
+        case MessageBoxes::Answer::No:
+            chooseOtherName = true;
+            return true;
+        case MessageBoxes::Answer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+// The file is written beside the target and replaces it only when complete,
+// so a full disk or a crash never destroys the previous version.
+bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
+    ProjectData& project = document.LendProject();
+    const auto links = SaveLinks(*project.Tree);
+    const ProjectWriteResult written = WriteProject(project, *app_.CodePages.ForCodePage(document.CodePage));
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) ==
+                           static_cast<qint64>(written.Bytes.size()) &&
+                       file.commit();
+    if (!saved) RestoreLinks(*project.Tree, links);
+    document.ReturnProject();
+    if (!saved) {
+        app_.Messages->Information(Tr("msgWriteError_35"));
+        return false;
+    }
+
+    if (document.HasAttachments) {
+        std::vector<AttachmentMove> moves;
+        for (const IdChange& change : written.Renumbered) moves.push_back({change.OldID, change.NewID, change.Name});
+        CarryAttachments(ToFsPath(document.FileName), ToFsPath(path), moves);
+    }
+    DeleteTemporaryFile(document, path);
+    // The document's file now holds no certificate lines.
+    document.Project.HasCertificateLines = false;
+    document.setWindowTitle(QFileInfo(path).fileName());
+    document.FileName = path;
+    document.HasFileName = true;
+    document.Modified = false;
+    ShowAttachmentMarkers(document);
+    AddRecentFile(path);
+    return true;
+}
+
+// A download or import lives in a temporary file under "Results" until it is
+// saved; the file is deleted then, unless it is the very file just saved.
+void TfrmMainForm::DeleteTemporaryFile(const TfrmChildForm& document, const QString& savedPath) {
+    if (document.TempName.isEmpty()) return;
+    const QFileInfo temporary(QDir(app_.Folders.Results()).filePath(document.TempName));
+    if (!temporary.exists()) return;
+    if (temporary.canonicalFilePath() == QFileInfo(savedPath).canonicalFilePath()) return;
+    QFile::remove(temporary.filePath());
+}
+
+void TfrmMainForm::AddRecentFile(const QString& path) { recent_.Add(path.toStdString()); }
+
+void TfrmMainForm::RecentFileClick(int index) {
+    const std::vector<std::string> entries = recent_.MenuEntries();
+    if (index >= 0 && index < static_cast<int>(entries.size())) OpenFile(QString::fromStdString(entries[index]));
+}
+
+// The questions before a document window closes; false keeps it open.
+bool TfrmMainForm::CloseQueryDocument(TfrmChildForm& document) {
+    if (document.Busy) return false;
+    if (!document.HasFileName) {
+        switch (app_.Messages->Question(Tr("mbcConfirmation_20"), SaveQuestion(Tr("msgWantSaveFile_50"), document.FileName),
+                                        true)) {
+            case MessageBoxes::Answer::Yes:
+                if (!SaveDocument(document)) {
+                    document.SaveAsCancelled = false;
+                    return false;
+                }
+                break;
+            case MessageBoxes::Answer::No:
+                document.Modified = false;
+                if (!document.TempName.isEmpty())
+                    QFile::remove(QDir(app_.Folders.Results()).filePath(document.TempName));
+                break;
+            case MessageBoxes::Answer::Cancel:
+                return false;
+        }
+    }
+    if (document.Modified) {
+        switch (app_.Messages->Question(Tr("mbcConfirmation_20"),
+                                        SaveQuestion(Tr("msgWantSaveChanges_50"), document.FileName), true)) {
+            case MessageBoxes::Answer::Yes:
+                if (!SaveDocument(document)) return false;
+                document.Modified = false;
+                break;
+            case MessageBoxes::Answer::Cancel:
+                return false;
+            case MessageBoxes::Answer::No:
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace veltro

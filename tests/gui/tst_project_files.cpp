@@ -1,0 +1,227 @@
+// Opening, saving and closing project files in the main window.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "gui/app/main_form.h"
+#include "gui/app/startup.h"
+#include "gui/structure/child_form.h"
+#include "gui_test_support.h"
+
+using namespace veltro;
+using namespace veltro::testing;
+using Answer = MessageBoxes::Answer;
+
+class TestProjectFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void openShowsTreeAndRemembersFile();
+    void openRefusesMissingFilesAndTransferLogs();
+    void saveAsThenReopenFromRecentList();
+    void failedSaveKeepsDocumentAsItWas();
+    void closeQuestions();
+    void exitStoresRecentFiles();
+    void savingDownloadOntoItsTemporaryFileKeepsIt();
+    void certificateDataIsNotLostSilently();
+    void startupOpensFileArgument();
+
+private:
+    QString Names(TfrmChildForm& document);
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<AppContext> app_;
+    std::unique_ptr<TfrmMainForm> form_;
+};
+
+void TestProjectFiles::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    app_ = MakeTestContext();
+    form_ = StartVeltro(*app_);
+    QVERIFY(form_);
+    form_->show();
+}
+
+QString TestProjectFiles::Names(TfrmChildForm& document) {
+    QStringList names;
+    for (const TItemsData* node : document.Tree().DepthFirst())
+        names << QString("%1:%2").arg(node->Level()).arg(QString::fromStdString(node->Data.Name));
+    return names.join(", ");
+}
+
+void TestProjectFiles::openShowsTreeAndRemembersFile() {
+    QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
+    TfrmChildForm* document = form_->ActiveDocument();
+    QVERIFY(document->HasFileName);
+    QCOMPARE(document->windowTitle(), QString("site.VTO"));
+    QCOMPARE(Names(*document), QString::fromUtf8("0:All items, 1:Werkstatt Nord, 2:Verteiler DB1, 3:Stromkreis 1 Küche, "
+                                                 "4:Loop, 3:Stromkreis 2"));
+    QCOMPARE(document->Project.Header.Operator1, std::string("J. Meier"));
+    QCOMPARE(document->CodePage, 1252);
+    QCOMPARE(form_->Recent().Paths(), std::vector<std::string>{FixturePath("gui/site.VTO").toStdString()});
+    form_->mmFileMenuOpening();
+    QVERIFY(form_->recentEntries[0]->isVisible());
+    QVERIFY(form_->recentEntries[0]->text().startsWith("1: "));
+    QVERIFY(!form_->recentEntries[1]->isVisible());
+}
+
+void TestProjectFiles::openRefusesMissingFilesAndTransferLogs() {
+    QVERIFY(!form_->OpenFile(dir_->filePath("missing.VTO")));
+    QVERIFY(!form_->OpenFile(dir_->filePath("log.pxr")));
+    QCOMPARE(form_->OpenDocumentCount(), 0);
+    QCOMPARE(Messages(*app_).Shown.size(), 2);
+    QCOMPARE(Messages(*app_).Shown[0], LanguageFileText(StagedProgramDir(), "English.ini", "msgFileNotExist_35"));
+    QVERIFY(Messages(*app_).Shown[1].endsWith("log.pxr"));
+    QVERIFY(form_->Recent().Paths().empty());
+}
+
+void TestProjectFiles::saveAsThenReopenFromRecentList() {
+    QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
+    TfrmChildForm* original = form_->ActiveDocument();
+    const QString copy = dir_->filePath("copy.VTO");
+    Dialogs(*app_).Paths = {copy};
+    QVERIFY(form_->SaveDocumentAs(*original));
+    QCOMPARE(Dialogs(*app_).Proposed, QStringList{FixturePath("gui/site.VTO")});
+    QCOMPARE(original->FileName, copy);
+    QCOMPARE(original->windowTitle(), QString("copy.VTO"));
+    const QString names = Names(*original);
+
+    form_->RecentFileClick(0);
+    QCOMPARE(form_->OpenDocumentCount(), 2);
+    TfrmChildForm* reopened = form_->ActiveDocument();
+    QVERIFY(reopened != original);
+    QCOMPARE(reopened->FileName, copy);
+    QCOMPARE(Names(*reopened), names);
+    // Saved in depth-first order with IDs 1 … n.
+    int expected = 0;
+    for (const TItemsData* node : reopened->Tree().DepthFirst()) {
+        if (!node->IsRoot()) QCOMPARE(node->Data.ID, ++expected);
+    }
+}
+
+void TestProjectFiles::failedSaveKeepsDocumentAsItWas() {
+    QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
+    TfrmChildForm* document = form_->ActiveDocument();
+    document->Modified = true;
+    Dialogs(*app_).Paths = {dir_->filePath("no such folder/x.VTO")};
+    QVERIFY(!form_->SaveDocumentAs(*document));
+    QCOMPARE(Messages(*app_).Shown.last(), LanguageFileText(StagedProgramDir(), "English.ini", "msgWriteError_35"));
+    QCOMPARE(document->FileName, FixturePath("gui/site.VTO"));
+    QVERIFY(document->Modified);
+}
+
+void TestProjectFiles::closeQuestions() {
+    // A never-saved document: Yes with a cancelled save-as keeps it open.
+    TfrmChildForm* fresh = form_->CreateDocument("Download 1", QString());
+    Messages(*app_).Answers = {Answer::Yes};
+    form_->mmFileCloseClick();
+    QCOMPARE(form_->OpenDocumentCount(), 1);
+    QVERIFY(Messages(*app_).Asked.last().endsWith("      ''Download 1''"));
+    QVERIFY(!fresh->SaveAsCancelled);
+
+    // No discards it together with its temporary file.
+    const QString temporary = QDir(app_->Folders.Results()).filePath("#DownLoad7#");
+    QFile file(temporary);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    fresh->TempName = "#DownLoad7#";
+    Messages(*app_).Answers = {Answer::No};
+    form_->mmFileCloseClick();
+    QCOMPARE(form_->OpenDocumentCount(), 0);
+    QVERIFY(!QFile::exists(temporary));
+
+    // A changed project: Cancel keeps it, No closes it unsaved.
+    const QString copy = dir_->filePath("site.VTO");
+    QVERIFY(QFile::copy(FixturePath("gui/site.VTO"), copy));
+    QVERIFY(form_->OpenFile(copy));
+    form_->ActiveDocument()->Modified = true;
+    const QByteArray before = [&] {
+        QFile f(copy);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    Messages(*app_).Answers = {Answer::Cancel};
+    form_->mmFileCloseClick();
+    QCOMPARE(form_->OpenDocumentCount(), 1);
+    Messages(*app_).Answers = {Answer::No};
+    form_->mmFileCloseClick();
+    QCOMPARE(form_->OpenDocumentCount(), 0);
+    QFile after(copy);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+}
+
+void TestProjectFiles::exitStoresRecentFiles() {
+    QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
+    Messages(*app_).Answers = {Answer::Yes};
+    QVERIFY(form_->close());
+    QCOMPARE(app_->Settings->ReadString("File_1").value_or(""), FixturePath("gui/site.VTO").toStdString());
+    QCOMPARE(app_->Settings->ReadString("File_2").value_or("x"), std::string());
+
+    // The next start lists it again.
+    auto next = MakeTestContext();
+    next->Settings = std::move(app_->Settings);
+    auto restarted = StartVeltro(*next);
+    QCOMPARE(restarted->Recent().Paths(), std::vector<std::string>{FixturePath("gui/site.VTO").toStdString()});
+}
+
+void TestProjectFiles::savingDownloadOntoItsTemporaryFileKeepsIt() {
+    TfrmChildForm* download = form_->CreateDocument("Download 1", "DownLoad");
+    download->TempName = "#DownLoad1#";
+    const QString temporary = QDir(app_->Folders.Results()).filePath("#DownLoad1#");
+    Dialogs(*app_).Paths = {temporary};
+    QVERIFY(form_->SaveDocument(*download));
+    QVERIFY(QFile::exists(temporary));
+    QFile::remove(temporary);
+}
+
+void TestProjectFiles::certificateDataIsNotLostSilently() {
+    const QString path = dir_->filePath("certificate.VTO");
+    QFile source(FixturePath("gui/site.VTO"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace("Version: 25", "Version: 31");
+    bytes.replace("Name: Loop\r\n", "Name: Loop\r\nEditBox_DE_P1: Pr\xfc" "fer\x11Zeile 2\r\n");
+    QFile target(path);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(bytes);
+    target.close();
+
+    QVERIFY(form_->OpenFile(path));
+    TfrmChildForm* document = form_->ActiveDocument();
+    QVERIFY(document->Project.HasCertificateLines);
+    Messages(*app_).Answers = {Answer::Cancel};
+    QVERIFY(!form_->SaveDocument(*document));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), bytes);
+    target.close();
+
+    // No: the user picks another name; the file with the certificate stays.
+    const QString other = dir_->filePath("other.VTO");
+    Messages(*app_).Answers = {Answer::No};
+    Dialogs(*app_).Paths = {other};
+    QVERIFY(form_->SaveDocument(*document));
+    QCOMPARE(document->FileName, other);
+    QVERIFY(QFile::exists(other));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), bytes);
+}
+
+void TestProjectFiles::startupOpensFileArgument() {
+    auto app = MakeTestContext();
+    app->Arguments = {FixturePath("gui/site.VTO").toStdString()};
+    auto form = StartVeltro(*app);
+    QCOMPARE(form->OpenDocumentCount(), 1);
+
+    auto service = MakeTestContext();
+    service->Arguments = {"workshopentry"};
+    auto serviceForm = StartVeltro(*service);
+    QCOMPARE(serviceForm->OpenDocumentCount(), 0);
+    QVERIFY(Messages(*service).Shown.isEmpty());
+}
+
+QTEST_MAIN(TestProjectFiles)
+#include "tst_project_files.moc"
