@@ -10,7 +10,8 @@ std::optional<std::string_view> NextRawLine(std::string_view bytes, std::size_t&
         return std::nullopt;
     }
     const std::size_t start = position;
-    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
     position = end;
     if (position < bytes.size()) {
         const bool crLf =
