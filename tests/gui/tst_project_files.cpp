@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
@@ -29,6 +30,7 @@ private slots:
     void savingDownloadOntoItsTemporaryFileKeepsIt();
     void certificateDataIsNotLostSilently();
     void startupOpensFileArgument();
+    void attachmentsShowAndFollowSaveAs();
 
 private:
     QString Names(TfrmChildForm& document);
@@ -221,6 +223,29 @@ void TestProjectFiles::startupOpensFileArgument() {
     auto serviceForm = StartVeltro(*service);
     QCOMPARE(serviceForm->OpenDocumentCount(), 0);
     QVERIFY(Messages(*service).Shown.isEmpty());
+}
+
+void TestProjectFiles::attachmentsShowAndFollowSaveAs() {
+    const QString project = dir_->filePath("site.VTO");
+    QVERIFY(QFile::copy(FixturePath("gui/site.VTO"), project));
+    QVERIFY(QDir(dir_->path()).mkdir(".site.VTO_data"));
+    QFile photo(dir_->filePath(".site.VTO_data/Loop_4_front.jpg"));
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    photo.write("jpeg");
+    photo.close();
+
+    QVERIFY(form_->OpenFile(project));
+    TfrmChildForm* document = form_->ActiveDocument();
+    QVERIFY(document->HasAttachments);
+    QCOMPARE(document->tlTreeList->indentation(), 20);
+    form_->resize(900, 600);
+    SavePicture(*form_, "project_with_attachments.png");
+
+    Dialogs(*app_).Paths = {dir_->filePath("renamed.VTO")};
+    QVERIFY(form_->SaveDocumentAs(*document));
+    QVERIFY(QFile::exists(dir_->filePath(".renamed.VTO_data/Loop_4_front.jpg")));
+    QVERIFY(QFile::exists(dir_->filePath(".site.VTO_data/Loop_4_front.jpg")));
+    QVERIFY(document->HasAttachments);
 }
 
 QTEST_MAIN(TestProjectFiles)

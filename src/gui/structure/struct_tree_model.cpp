@@ -63,15 +63,19 @@ void StructTreeModel::SetHeaderText(const QString& text) {
     emit headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
+// Texts and pictures may have changed anywhere, the shape of the tree has not:
+// the view keeps its expanded items and selection.
 void StructTreeModel::Refresh() {
-    beginResetModel();
-    endResetModel();
+    emit dataChanged(IndexOf(tree_->Root()), IndexOf(tree_->Root()));
+    for (const TItemsData* node : tree_->DepthFirst()) {
+        if (node->ChildCount() > 0)
+            emit dataChanged(IndexOf(*node->Child(0)), IndexOf(*node->Child(node->ChildCount() - 1)));
+    }
 }
 
 void StructTreeModel::SetAttachmentIds(std::optional<std::set<int32_t>> ids) {
-    beginResetModel();
     attachmentIds_ = std::move(ids);
-    endResetModel();
+    Refresh();
 }
 
 void StructTreeModel::Reset(ItemTree& tree) {
