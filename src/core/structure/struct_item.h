@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/results/result_value.h"
+
 namespace veltro {
 
 struct GraphPoint {
@@ -17,9 +19,22 @@ struct TGraphData {
     std::vector<GraphPoint> Points;
 };
 
-// A recorded PV current-voltage curve. The PV curve decoders fill it; its further values come with them.
+// One point of a PV curve: measured voltage, measured current, STC voltage, STC current, measured power and
+// STC power.
+struct TGraph_Piont {
+    TResultValue UMeasured, IMeasured, UStc, IStc, PMeasured, PStc;
+};
+
+// The largest current, voltage and power of one curve and the axis maxima chosen for them.
+struct SolarCurveScale {
+    double LargestI = 0, LargestU = 0, LargestP = 0;
+    double AxisMaxI = 0, AxisMaxU = 0, AxisMaxP = 0;
+};
+
+// A recorded PV current-voltage curve, filled by the decoding of a U-I record of the item.
 struct TGraphData_Solar {
-    std::vector<GraphPoint> Points;
+    SolarCurveScale Measured, Stc;
+    std::vector<TGraph_Piont> Points;
 };
 
 // The data record of one structure item, fields in the order of the item record.

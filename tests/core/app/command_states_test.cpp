@@ -12,7 +12,7 @@ TEST(CommandStates, DocumentsPortAndSelectedCurves) {
     TStructItemData curveKind6 = curve;
     curveKind6.Graph.Kind = 6;
     TStructItemData solar;
-    solar.SolarGraph.Points = {{0, 1}};
+    solar.SolarGraph.Points.resize(1);
 
     const struct {
         const char* name;
