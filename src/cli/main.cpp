@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/decode_command.h"
 #include "cli/project_commands.h"
 #include "core/app/ini_file.h"
 #include "core/app/language.h"
@@ -57,7 +58,7 @@ void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& 
 
 void PrintUsage() {
     std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n"
-                 "commands: tree FILE [--json], convert IN OUT\n";
+                 "commands: tree FILE [--json], convert IN OUT, decode RECORD [--protver N] [--edition KEY] [--json]\n";
 }
 
 }  // namespace
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
     const QStringList rest = options.Command.mid(1);
     if (command == "tree") return veltro::cli::TreeCommand(context, rest);
     if (command == "convert") return veltro::cli::ConvertCommand(context, rest);
+    if (command == "decode") return veltro::cli::DecodeCommand(rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     PrintUsage();
     return 2;

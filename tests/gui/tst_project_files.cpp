@@ -31,6 +31,7 @@ private slots:
     void certificateDataIsNotLostSilently();
     void startupOpensFileArgument();
     void attachmentsShowAndFollowSaveAs();
+    void unknownFunctionIsReportedOnce();
 
 private:
     QString Names(TfrmChildForm& document);
@@ -246,6 +247,26 @@ void TestProjectFiles::attachmentsShowAndFollowSaveAs() {
     QVERIFY(QFile::exists(dir_->filePath(".renamed.VTO_data/Loop_4_front.jpg")));
     QVERIFY(QFile::exists(dir_->filePath(".site.VTO_data/Loop_4_front.jpg")));
     QVERIFY(document->HasAttachments);
+}
+
+void TestProjectFiles::unknownFunctionIsReportedOnce() {
+    QFile source(FixturePath("gui/site.VTO"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes.replace("FP_String: F;51;", "FP_String: F;999;");
+    bytes.replace("Name: Stromkreis 2\r\nType: 33\r\n", "Name: Stromkreis 2\r\nType: 23\r\nFP_String: F;998;0;0;\r\n");
+    const QString path = dir_->filePath("new function.VTO");
+    QFile target(path);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(bytes);
+    target.close();
+
+    QVERIFY(form_->OpenFile(path));
+    const QString message = LanguageFileText(StagedProgramDir(), "English.ini", "msgNewFunct_35");
+    QCOMPARE(Messages(*app_).Shown.count(message), 1);
+    // Known functions open without the message.
+    QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
+    QCOMPARE(Messages(*app_).Shown.count(message), 1);
 }
 
 QTEST_MAIN(TestProjectFiles)

@@ -25,6 +25,8 @@ struct ProjectData {
     std::optional<ItemTree> Tree;
     // The file carried certificate value lines, which are not written again.
     bool HasCertificateLines = false;
+    // A result record of a function the program does not know was read.
+    bool UnknownFunction = false;
 };
 
 inline constexpr int32_t kWrittenVersion = 25;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/results/item_results.h"
 #include "core/structure/build_tree.h"
 #include "core/structure/certificate_keys.h"
 #include "core/structure/item_kinds.h"
@@ -116,6 +117,11 @@ class Reader {
         }
         std::vector<TStructItemData> items;
         while (ReadItemBlock(items)) {
+        }
+        // The records are decoded as they are read: PV U-I records fill their item's curve table, and a
+        // record of a function the program does not know is noted for the user.
+        for (TStructItemData& item : items) {
+            project_.UnknownFunction |= DecodeItemRecords(item, project_.Instrument.EditionKey);
         }
         project_.Tree = BuildTreeFromLinks(std::move(items), rootName, placeholderName);
     }

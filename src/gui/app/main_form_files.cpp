@@ -76,6 +76,7 @@ bool TfrmMainForm::OpenFile(const QString& path) {
                                            app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
                                            LangText("UnKnown_15"));
     QApplication::restoreOverrideCursor();
+    const bool newFunction = result.Project.UnknownFunction;
     document->CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
     document->SetProject(std::move(result.Project));
     document->FileName = path;
@@ -89,6 +90,9 @@ bool TfrmMainForm::OpenFile(const QString& path) {
                                    QString::number(result.Error->LineNumber) + ": " +
                                    QString::fromStdString(result.Error->LineText));
     }
+    // A measurement of a function this program does not know yet is shown
+    // with what could be decoded; the user is told once.
+    if (newFunction) app_.Messages->Information(Tr("msgNewFunct_35"));
     document->Busy = false;
     AddRecentFile(path);
     return true;
