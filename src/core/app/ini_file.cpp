@@ -83,6 +83,14 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
     return std::nullopt;
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (const Section* found = FindSection(section)) {
+        for (const Entry& entry : found->Entries) entries.emplace_back(entry.Key, entry.Value);
+    }
+    return entries;
+}
+
 std::string IniFile::ValueOr(std::string_view section, std::string_view key, std::string_view fallback) const {
     return Value(section, key).value_or(std::string(fallback));
 }

@@ -25,6 +25,8 @@ public:
     bool HasSection(std::string_view section) const;
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
     std::string ValueOr(std::string_view section, std::string_view key, std::string_view fallback) const;
+    // Every key and value of a section in file order (keys may repeat).
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
 private:
     struct Entry {

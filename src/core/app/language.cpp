@@ -13,6 +13,15 @@ struct ActiveLanguage {
     LanguageTexts Texts;
 };
 
+// Key names compare without regard to case, as in the file.
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 ActiveLanguage& Active() {
     static ActiveLanguage active;
     return active;
@@ -27,14 +36,17 @@ std::string ApplyLineBreakMarks(std::string bytes) {
     return bytes;
 }
 
-LanguageTexts::LanguageTexts(IniFile file, std::shared_ptr<const CodePageConverter> converter)
-    : file_(std::move(file)), converter_(std::move(converter)) {
+LanguageTexts::LanguageTexts(IniFile file, std::shared_ptr<const CodePageConverter> converter) {
+    for (const auto& [key, value] : file.Entries(kLanguageSection)) {
+        std::string bytes = ApplyLineBreakMarks(value);
+        texts_.try_emplace(LowerCase(key), converter ? converter->ToUtf8(bytes) : std::move(bytes));
+    }
     for (int n = 0; n < kNumberedTextCount; ++n) numbered_[n] = Text("text" + std::to_string(n));
 }
 
 std::string LanguageTexts::Text(std::string_view key) const {
-    std::string bytes = ApplyLineBreakMarks(file_.ValueOr(kLanguageSection, key, "**"));
-    return converter_ ? converter_->ToUtf8(bytes) : bytes;
+    const auto found = texts_.find(LowerCase(key));
+    return found == texts_.end() ? std::string("**") : found->second;
 }
 
 const std::string& LanguageTexts::NumberedText(int number) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/app/code_page.h"
 #include "core/app/ini_file.h"
@@ -32,8 +33,9 @@ public:
     const std::string& NumberedText(int number) const;
 
 private:
-    IniFile file_;
-    std::shared_ptr<const CodePageConverter> converter_;
+    // The decoded texts by lower-case key (first entry of a key wins, as in
+    // the file), so a lookup does not walk the whole file.
+    std::unordered_map<std::string, std::string> texts_;
     std::array<std::string, kNumberedTextCount> numbered_;
 };
 
