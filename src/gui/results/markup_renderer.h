@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "core/results/markup.h"
+#include "gui/results/symbol_pictures.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace veltro {
+
+// Where a results cell is drawn: the results table of the document window or
+// a band of the printed results report.
+enum class RenderTarget { Tabela, Printer };
+
+// The detail setting of the document window: Full shows levels 1 to 3, Medium
+// hides level 3, Low hides levels 2 and 3 and the strokes.
+enum class DetailLevel { Full, Medium, Low };
+
+// The background colours of a results row, by the digit of its "C" line.
+inline constexpr QRgb kRowOrange = 0xEBA056;       // 2
+inline constexpr QRgb kRowYellow = 0xF0D575;       // 3
+inline constexpr QRgb kRowPaleYellow = 0xFFFFBF;   // 4
+inline constexpr QRgb kRowLightYellow = 0xFFFFD9;  // 0, and column 0 by default
+inline constexpr QRgb kRowWhite = 0xFFFFFF;        // 1, and column 1 by default
+// A selected cell of the focused table (sky blue).
+inline constexpr QRgb kSelectedCell = 0xA6CAF0;
+
+// Draws the display lines of one measurement into a cell of the results
+// table: column 0 holds the row's number, column 1 the result texts and
+// graphs.
+class MarkupRenderer {
+  public:
+    // `symbolFolder` holds the symbol pictures <name>.svg.
+    explicit MarkupRenderer(QString symbolFolder);
+
+    // The monospaced family every "Courier New" segment is written in: Courier
+    // New where it is installed, else another fixed-pitch family, so that
+    // columns of result texts line up.
+    const QString& BaseFamily() const { return baseFamily_; }
+
+    void RenderCell(QPainter& painter, const QRect& cell, const std::vector<std::string>& lines, int column,
+                    DetailLevel detail, bool selected, RenderTarget target = RenderTarget::Tabela);
+
+    // The height the text lines of column 1 need on `device` at `detail`
+    // (graphs draw inside the cell and add nothing).
+    int CellHeight(const QPaintDevice& device, const std::vector<std::string>& lines, DetailLevel detail);
+
+    // The background of a cell: the selection colour, else the colour of the
+    // row's "C" line, else the column's default.
+    static QColor Background(const std::vector<std::string>& lines, int column, bool selected);
+
+  private:
+    struct Metrics;
+
+    QFont SegmentFont(const TResultText& segment) const;
+    QFont DefaultFont() const;
+    void RenderNumber(QPainter& painter, const QRect& cell, const std::vector<std::string>& lines);
+    void RenderResults(QPainter& painter, const QRect& cell, const std::vector<std::string>& lines,
+                       DetailLevel detail);
+    // Draws the segments of a text line at the top `y`; returns the right
+    // end of its left-aligned text.
+    double DrawTextLine(QPainter& painter, const QRect& cell, const ParsedLine& line, double x, double y,
+                        const Metrics& metrics);
+    double LineHeight(const QPaintDevice& device, const ParsedLine& line) const;
+    void DrawStrokes(QPainter& painter, const QRect& cell, const std::string& text, const Metrics& metrics);
+    void DrawHarmonics(QPainter& painter, const QRect& cell, const std::string& text, bool voltage,
+                       double offset, const Metrics& metrics);
+    void DrawWaves(QPainter& painter, const QRect& cell, const std::string& text, char kind,
+                   const Metrics& metrics);
+    void DrawCurve(QPainter& painter, const QRect& cell, const std::string& text, bool power,
+                   const Metrics& metrics);
+
+    QString baseFamily_;
+    SymbolPictures pictures_;
+};
+
+// Whether a display line of `level` shows at `detail`.
+bool ShowsAtDetail(int level, DetailLevel detail);
+
+}  // namespace veltro
