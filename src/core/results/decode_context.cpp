@@ -6,10 +6,12 @@
 namespace veltro {
 
 std::optional<int> FieldNumber(std::string_view text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-') return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-')
+        return std::nullopt;
     return value;
 }
 
@@ -24,8 +26,7 @@ void DecodeContext::ReadStatus(FamilySettings& family, std::string_view text) {
 }
 
 void DecodeContext::ReadSupplySystem(FamilySettings& family, std::string_view text) {
-    const std::optional<int> system = ReadEnum(text, {0, 1, 2, 3, 4, 5, 255});
-    if (system) family.SupplySystem = static_cast<uint8_t>(*system);
+    ReadSetting(family.SupplySystem, text, {0, 1, 2, 3, 4, 5, 255});
 }
 
 std::optional<int> DecodeContext::ReadEnum(std::string_view text, std::initializer_list<int> allowed) {
@@ -35,6 +36,11 @@ std::optional<int> DecodeContext::ReadEnum(std::string_view text, std::initializ
         return std::nullopt;
     }
     return value;
+}
+
+void DecodeContext::ReadSetting(uint8_t& setting, std::string_view text, std::initializer_list<int> allowed) {
+    if (const std::optional<int> value = ReadEnum(text, allowed))
+        setting = static_cast<uint8_t>(*value);
 }
 
 bool DecodeContext::LimitIsImpedance() const {

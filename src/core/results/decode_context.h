@@ -28,6 +28,9 @@ struct DecodeContext {
     void ReadSupplySystem(FamilySettings& family, std::string_view text);
     // An enumerated field: its number when it is one of `allowed`, else flags.
     std::optional<int> ReadEnum(std::string_view text, std::initializer_list<int> allowed);
+    // An enumerated setting (sub-function, connection, loop kind …): stored
+    // when its number is one of `allowed`; otherwise flags and keeps `setting`.
+    void ReadSetting(uint8_t& setting, std::string_view text, std::initializer_list<int> allowed);
     // The edition keys whose line and loop limits are impedances, not currents.
     bool LimitIsImpedance() const;
 };

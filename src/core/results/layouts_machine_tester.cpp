@@ -7,69 +7,33 @@
 #include <array>
 
 #include "core/results/function_layout.h"
-#include "core/results/value_text.h"
+#include "core/results/layout_field_rules.h"
 
 namespace veltro {
 namespace {
 
 constexpr int kLastValueField = 8;
 
-template <class Family>
-struct MachineField {
-    int Field = 0;
-    TResultValue Family::*Value = nullptr;
-};
-
 using Hv = TFunct_HV_MT;
-constexpr std::array<MachineField<Hv>, 4> kHighVoltageFields = {{
-    {3, &Hv::I},
-    {5, &Hv::U},
-    {6, &Hv::Imax},
-    {7, &Hv::Un},
-}};
+constexpr FieldRule<Hv> kHighVoltageFields[] = {{3, &Hv::I}, {5, &Hv::U}, {6, &Hv::Imax}, {7, &Hv::Un}};
 
 using Du = TFunct_dU_MT;
-constexpr std::array<MachineField<Du>, 4> kVoltageDropFields = {{
-    {3, &Du::dU},
-    {4, &Du::I},
-    {5, &Du::U},
-    {6, &Du::dUmax},
-}};
+constexpr FieldRule<Du> kVoltageDropFields[] = {{3, &Du::dU}, {4, &Du::I}, {5, &Du::U}, {6, &Du::dUmax}};
 
 using R10a = TFunct_R10A_MT;
-constexpr std::array<MachineField<R10a>, 4> kResistanceFields = {{
-    {3, &R10a::R},
-    {4, &R10a::I},
-    {5, &R10a::U},
-    {6, &R10a::Rmax},
-}};
+constexpr FieldRule<R10a> kResistanceFields[] = {
+    {3, &R10a::R}, {4, &R10a::I}, {5, &R10a::U}, {6, &R10a::Rmax}};
 
 using MOhm = TFunct_MOhm_MT;
-constexpr std::array<MachineField<MOhm>, 3> kInsulationFields = {{
-    {3, &MOhm::R},
-    {6, &MOhm::Rmin},
-    {7, &MOhm::Un},
-}};
+constexpr FieldRule<MOhm> kInsulationFields[] = {{3, &MOhm::R}, {6, &MOhm::Rmin}, {7, &MOhm::Un}};
 
 using Dt = TFunct_dt_MT;
-constexpr std::array<MachineField<Dt>, 2> kDischargeTimeFields = {{
-    {3, &Dt::t},
-    {7, &Dt::System},
-}};
+constexpr FieldRule<Dt> kDischargeTimeFields[] = {{3, &Dt::t}, {7, &Dt::System}};
 
-// The value texts carry their own units: nothing to set.
-void NoBaseUnits(TResultsData&) {}
-
-template <auto Family, const auto& Fields>
+// Fields 3 on are values; the value texts carry their own units.
+template <auto Member, const auto& kRules>
 void MachineTesterField(DecodeContext& context, int field, std::string_view text) {
-    auto& family = context.Data.*Family;
-    for (const auto& row : Fields) {
-        if (row.Field == field) {
-            SetValue(family.*row.Value, text);
-            return;
-        }
-    }
-    if (field > kLastValueField)
+    if (!ReadByRules(context, context.Data.*Member, kRules, field, text) && field > kLastValueField)
         context.Flag();
 }
 

@@ -39,20 +39,27 @@ RcdTest TestOf(int subFunction) {
     }
 }
 
-// Fields 7 on of each test. Field 5 (Idn) and 6 (the RCD type text) are the
-// same for all; field 7 of the trip-time test is the multiplier text.
+// Fields 5 (Idn) and 6 (the RCD type text), the same for all tests.
+constexpr FieldRule<TFunct_RCD> kCommonFields[] = {
+    {5, &TFunct_RCD::Idn, "A", FieldKind::Named},
+    TextField(6, &TFunct_RCD::RcdType),
+};
 
-// The trip-time test sends Uc twice; the later field is kept.
+// Fields 7 on of each test.
+
+// Field 7 of the trip-time test is the multiplier text. The test sends Uc
+// twice; the later field is kept.
 constexpr FieldRule<TFunct_RCD> kTripTimeFields[] = {
+    TextField(7, &TFunct_RCD::Multiplier),
     {8, &TFunct_RCD::Ulim, "V"},
-    {9, &TFunct_RCD::t, "s", Kind::Named},
+    {9, &TFunct_RCD::t, "s", FieldKind::Named},
     {10, &TFunct_RCD::Uc, "V"},
     {11, &TFunct_RCD::Uc, "V"},
 };
 
 constexpr FieldRule<TFunct_RCD> kTripCurrentFields[] = {
-    {7, &TFunct_RCD::Ulim, "V"}, {8, &TFunct_RCD::I, "A", Kind::Named},
-    {9, &TFunct_RCD::Uci, "V"},  {10, &TFunct_RCD::t, "s", Kind::Named},
+    {7, &TFunct_RCD::Ulim, "V"}, {8, &TFunct_RCD::I, "A", FieldKind::Named},
+    {9, &TFunct_RCD::Uci, "V"},  {10, &TFunct_RCD::t, "s", FieldKind::Named},
     {11, &TFunct_RCD::Uc, "V"},
 };
 
@@ -60,14 +67,14 @@ constexpr FieldRule<TFunct_RCD> kTripCurrentFields[] = {
 // Idn, the ramp trip currents and Uc; fields 17 to 22 are not read.
 constexpr FieldRule<TFunct_RCD> kAutoFields[] = {
     {7, &TFunct_RCD::Ulim, "V"},
-    {8, &TFunct_RCD::t1_0, "s", Kind::Named},
-    {9, &TFunct_RCD::t1_180, "s", Kind::Named},
-    {10, &TFunct_RCD::t5_0, "s", Kind::Named},
-    {11, &TFunct_RCD::t5_180, "s", Kind::Named},
-    {12, &TFunct_RCD::t12_0, "s", Kind::Named},
-    {13, &TFunct_RCD::t12_180, "s", Kind::Named},
-    {14, &TFunct_RCD::Id_0, "A", Kind::Named},
-    {15, &TFunct_RCD::Id_180, "A", Kind::Named},
+    {8, &TFunct_RCD::t1_0, "s", FieldKind::Named},
+    {9, &TFunct_RCD::t1_180, "s", FieldKind::Named},
+    {10, &TFunct_RCD::t5_0, "s", FieldKind::Named},
+    {11, &TFunct_RCD::t5_180, "s", FieldKind::Named},
+    {12, &TFunct_RCD::t12_0, "s", FieldKind::Named},
+    {13, &TFunct_RCD::t12_180, "s", FieldKind::Named},
+    {14, &TFunct_RCD::Id_0, "A", FieldKind::Named},
+    {15, &TFunct_RCD::Id_180, "A", FieldKind::Named},
     {16, &TFunct_RCD::Uc, "V"},
 };
 
@@ -75,21 +82,21 @@ constexpr FieldRule<TFunct_RCD> kAutoFields[] = {
 // move the rest two fields on; the DC trip currents and times come last.
 constexpr FieldRule<TFunct_RCD> kAutoWithDoubleIdnFields[] = {
     {7, &TFunct_RCD::Ulim, "V"},
-    {8, &TFunct_RCD::t1_0, "s", Kind::Named},
-    {9, &TFunct_RCD::t1_180, "s", Kind::Named},
-    {10, &TFunct_RCD::t2_0, "s", Kind::Named},
-    {11, &TFunct_RCD::t2_180, "s", Kind::Named},
-    {12, &TFunct_RCD::t5_0, "s", Kind::Named},
-    {13, &TFunct_RCD::t5_180, "s", Kind::Named},
-    {14, &TFunct_RCD::t12_0, "s", Kind::Named},
-    {15, &TFunct_RCD::t12_180, "s", Kind::Named},
-    {16, &TFunct_RCD::Id_0, "A", Kind::Named},
-    {17, &TFunct_RCD::Id_180, "A", Kind::Named},
+    {8, &TFunct_RCD::t1_0, "s", FieldKind::Named},
+    {9, &TFunct_RCD::t1_180, "s", FieldKind::Named},
+    {10, &TFunct_RCD::t2_0, "s", FieldKind::Named},
+    {11, &TFunct_RCD::t2_180, "s", FieldKind::Named},
+    {12, &TFunct_RCD::t5_0, "s", FieldKind::Named},
+    {13, &TFunct_RCD::t5_180, "s", FieldKind::Named},
+    {14, &TFunct_RCD::t12_0, "s", FieldKind::Named},
+    {15, &TFunct_RCD::t12_180, "s", FieldKind::Named},
+    {16, &TFunct_RCD::Id_0, "A", FieldKind::Named},
+    {17, &TFunct_RCD::Id_180, "A", FieldKind::Named},
     {18, &TFunct_RCD::Uc, "V"},
     {19, &TFunct_RCD::Idc_0, "A"},
     {20, &TFunct_RCD::Idc_180, "A"},
-    {21, &TFunct_RCD::tdc_0, "s", Kind::Named},
-    {22, &TFunct_RCD::tdc_180, "s", Kind::Named},
+    {21, &TFunct_RCD::tdc_0, "s", FieldKind::Named},
+    {22, &TFunct_RCD::tdc_180, "s", FieldKind::Named},
 };
 
 // The contact-voltage test: Rmax (field 10) is kept as the resistance limit;
@@ -128,40 +135,21 @@ RcdFields FieldsOf(RcdTest test, int layoutVersion) {
 // supply system is set here, before any field is read.
 void RcdUnits(TResultsData& data) {
     TFunct_RCD& rcd = data.Rcd;
-    rcd.Idn.Unit = "A";
-    for (const auto rules : {FieldRules<TFunct_RCD>(kTripTimeFields),
-                             {kTripCurrentFields},
-                             {kAutoWithDoubleIdnFields},
-                             {kContactVoltageFields}})
-        SetBaseUnits(rcd, rules);
+    SetAllBaseUnits<TFunct_RCD>(rcd, {kCommonFields, kTripTimeFields, kTripCurrentFields,
+                                      kAutoWithDoubleIdnFields, kContactVoltageFields});
     rcd.SupplySystem = 1;
 }
 
 void RcdField(DecodeContext& context, int field, std::string_view text) {
     TFunct_RCD& rcd = context.Data.Rcd;
-    const RcdTest test = TestOf(rcd.SubFunction);
-    switch (field) {
-        case 3:
-            if (const auto value =
-                    context.ReadEnum(text, {1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}))
-                rcd.SubFunction = static_cast<uint8_t>(*value);
-            return;
-        case 4:
-            context.ReadStatus(rcd, text);
-            return;
-        case 5:
-            SetNamedValue(rcd.Idn, text);
-            return;
-        case 6:
-            rcd.RcdType = std::string(text);
-            return;
-    }
-    if (test == RcdTest::TripTime && field == 7) {
-        rcd.Multiplier = std::string(text);
+    if (field <= 6) {
+        ReadLayoutField<TFunct_RCD>(context, rcd, field, text,
+                                    {1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
+                                    kCommonFields, ExtraField::Ignore);
         return;
     }
-    const RcdFields fields = FieldsOf(test, context.LayoutVersion);
-    if (ReadByRules(rcd, fields.Rules, field, text))
+    const RcdFields fields = FieldsOf(TestOf(rcd.SubFunction), context.LayoutVersion);
+    if (ReadByRules(context, rcd, fields.Rules, field, text))
         return;
     if (fields.FirstExtraField != 0 && field >= fields.FirstExtraField)
         context.Flag();

@@ -4,61 +4,13 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/results/family_fields.h"
 #include "core/results/function_layout.h"
+#include "core/results/layout_field_rules.h"
 #include "core/results/value_text.h"
 
 namespace veltro {
 namespace {
-
-// How one field of a layout table is read.
-enum class Read : uint8_t {
-    Plain,   // the whole text is the value
-    Named,   // a quantity with a name: prefix splitting
-    System,  // the supply system
-};
-
-template <class Family>
-struct FieldRule {
-    int Field;
-    Read How;
-    TResultValue Family::*Quantity = nullptr;
-};
-
-template <class Family>
-using Rules = std::span<const FieldRule<Family>>;
-
-// Reads `field` by the rule of the table that names it; a field no rule names is not read.
-template <class Family>
-void ReadByRules(DecodeContext& context, Family& family, Rules<Family> rules, int field,
-                 std::string_view text) {
-    for (const FieldRule<Family>& rule : rules) {
-        if (rule.Field != field)
-            continue;
-        switch (rule.How) {
-            case Read::Plain:
-                SetValue(family.*rule.Quantity, text);
-                break;
-            case Read::Named:
-                SetNamedValue(family.*rule.Quantity, text);
-                break;
-            case Read::System:
-                context.ReadSupplySystem(family, text);
-                break;
-        }
-        return;
-    }
-}
-
-void ReadSubFunction(DecodeContext& context, FamilySettings& family, std::string_view text,
-                     std::initializer_list<int> allowed) {
-    if (const auto value = context.ReadEnum(text, allowed))
-        family.SubFunction = static_cast<uint8_t>(*value);
-}
-
-void SetUnits(std::initializer_list<TResultValue*> quantities, const std::string& unit) {
-    for (TResultValue* quantity : quantities)
-        quantity->Unit = unit;
-}
 
 // An enumerated field whose values stand for texts: the text of the field's number, or a flag.
 void ReadNamedChoice(DecodeContext& context, std::string& target, std::string_view text,
@@ -77,33 +29,14 @@ void ReadTestCurrent(DecodeContext& context, TResultValue& current, std::string_
         current.Value = *value == 0 ? "7" : "200";
 }
 
-// A layout with field 3 not read, field 4 the status and the rest from one table.
-template <class Family, Family TResultsData::*Member, const auto& kFields>
-void FixedLayoutField(DecodeContext& context, int field, std::string_view text) {
-    Family& family = context.Data.*Member;
-    if (field == 3)
-        return;
-    if (field == 4) {
-        context.ReadStatus(family, text);
-        return;
-    }
-    ReadByRules<Family>(context, family, kFields, field, text);
-}
-
-void NoUnits(TResultsData&) {}
-
 // ---- Code 16: visual inspection, one record per inspection group ("0" to "11" in field 3; groups n and
 // n + 6 share one of the six answer texts). Field 5 holds one answer character per inspection item.
 
 void VisualField(DecodeContext& context, int field, std::string_view text) {
     TFunct_VISUAL& visual = context.Data.Visual;
+    if (ReadSubFunctionAndStatus(context, visual, field, text, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}))
+        return;
     switch (field) {
-        case 3:
-            ReadSubFunction(context, visual, text, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-            break;
-        case 4:
-            context.ReadStatus(visual, text);
-            break;
         case 5:
             visual.Answers[visual.SubFunction % visual.Answers.size()] = std::string(text);
             break;
@@ -115,58 +48,41 @@ void VisualField(DecodeContext& context, int field, std::string_view text) {
 // ---- Codes 22 to 24, 30 to 32 and 36 to 39: one part of an inspection checklist; field 5 the answers,
 // field 6 the part number.
 
+constexpr FieldRule<InspectionAnswers> kChecklistFields[] = {
+    TextField(5, &InspectionAnswers::Answers),
+    TextField(6, &InspectionAnswers::PartNumber),
+};
+
 template <InspectionAnswers TResultsData::*Member>
-void ChecklistField(DecodeContext& context, int field, std::string_view text) {
-    InspectionAnswers& checklist = context.Data.*Member;
-    switch (field) {
-        case 3:
-            break;  // not read
-        case 4:
-            context.ReadStatus(checklist, text);
-            break;
-        case 5:
-            checklist.Answers = std::string(text);
-            break;
-        case 6:
-            checklist.PartNumber = std::string(text);
-            break;
-        default:
-            context.Flag();
-    }
-}
+constexpr auto ChecklistField = TableField<Member, kChecklistFields, ExtraField::Flag>;
 
 // ---- Code 17: earth continuity. Field 3 sends the kinds in the order "3", "0", "1", "2", "4"; kind 0 is
 // the test with a chosen current, kinds 1 and 3 the test with reversed polarity, kinds 2 and 4 the test
 // against the fuse and conductor data.
 
 using Ert = TFunct_ERTCONT;
-using ErtRule = FieldRule<Ert>;
-constexpr ErtRule kErtSmallCurrent[] = {
-    {6, Read::Plain, &Ert::Limit}, {7, Read::Plain, &Ert::R}, {8, Read::System}};
-constexpr ErtRule kErtLargeCurrent[] = {{6, Read::Plain, &Ert::Limit},
-                                        {7, Read::Plain, &Ert::R},
-                                        {8, Read::Plain, &Ert::RPlus},
-                                        {9, Read::Plain, &Ert::RMinus},
-                                        {10, Read::System}};
-constexpr ErtRule kErtPolarity[] = {{5, Read::Plain, &Ert::Limit},
-                                    {6, Read::Plain, &Ert::R},
-                                    {7, Read::Plain, &Ert::RPlus},
-                                    {8, Read::Plain, &Ert::RMinus},
-                                    {9, Read::System}};
-constexpr ErtRule kErtFuse[] = {{6, Read::Plain, &Ert::CrossSection},
-                                {7, Read::Plain, &Ert::FuseCurrent},
-                                {8, Read::Plain, &Ert::Re_lim},
-                                {9, Read::Plain, &Ert::R},
-                                {10, Read::Plain, &Ert::RPlus},
-                                {11, Read::Plain, &Ert::RMinus},
-                                {12, Read::System}};
+constexpr FieldRule<Ert> kErtSmallCurrent[] = {
+    {6, &Ert::Limit, kOhm}, {7, &Ert::R, kOhm}, SupplySystemField(8)};
+constexpr FieldRule<Ert> kErtLargeCurrent[] = {{6, &Ert::Limit, kOhm},
+                                               {7, &Ert::R, kOhm},
+                                               {8, &Ert::RPlus, kOhm},
+                                               {9, &Ert::RMinus, kOhm},
+                                               SupplySystemField(10)};
+constexpr FieldRule<Ert> kErtPolarity[] = {{5, &Ert::Limit, kOhm},
+                                           {6, &Ert::R, kOhm},
+                                           {7, &Ert::RPlus, kOhm},
+                                           {8, &Ert::RMinus, kOhm},
+                                           SupplySystemField(9)};
+// Field 5, the fuse type, is read in code.
+constexpr FieldRule<Ert> kErtFuse[] = {{6, &Ert::CrossSection, "mm2"}, {7, &Ert::FuseCurrent, kAmpere},
+                                       {8, &Ert::Re_lim, kOhm},        {9, &Ert::R, kOhm},
+                                       {10, &Ert::RPlus, kOhm},        {11, &Ert::RMinus, kOhm},
+                                       SupplySystemField(12)};
 
 void ErtUnits(TResultsData& data) {
     TFunct_ERTCONT& ert = data.ErtCont;
-    SetUnits({&ert.R, &ert.RPlus, &ert.RMinus, &ert.Limit, &ert.Re_lim}, kOhm);
+    SetAllBaseUnits<Ert>(ert, {kErtSmallCurrent, kErtLargeCurrent, kErtPolarity, kErtFuse});
     ert.TestCurrent.Unit = "mA";
-    ert.CrossSection.Unit = "mm2";
-    ert.FuseCurrent.Unit = "A";
 }
 
 void ErtField(DecodeContext& context, int field, std::string_view text) {
@@ -183,8 +99,9 @@ void ErtField(DecodeContext& context, int field, std::string_view text) {
             ReadTestCurrent(context, ert.TestCurrent, text);
         } else {
             const bool largeCurrent = ert.TestCurrent.Value == "200";
-            ReadByRules<Ert>(context, ert, largeCurrent ? Rules<Ert>(kErtLargeCurrent) : kErtSmallCurrent,
-                             field, text);
+            ReadByRules<Ert>(context, ert,
+                             largeCurrent ? FieldRules<Ert>(kErtLargeCurrent) : kErtSmallCurrent, field,
+                             text);
         }
     } else if (kind == 1 || kind == 3) {
         ReadByRules<Ert>(context, ert, kErtPolarity, field, text);
@@ -198,57 +115,33 @@ void ErtField(DecodeContext& context, int field, std::string_view text) {
 // ---- Code 18: insulation. Kind 0 measures the resistances of one of the insulation variants 0 to 5 (field
 // 5); kind 1 one resistance R, kind 2 Rlpe and Rnpe, each followed by its test voltage.
 
-constexpr IsoResistance kIsoLn[] = {kRln};
-constexpr IsoResistance kIsoLpe[] = {kRlpe};
-constexpr IsoResistance kIsoNpe[] = {kRnpe};
-constexpr IsoResistance kIsoLpeNpe[] = {kRlpe, kRnpe};
-constexpr IsoResistance kIsoLnLpe[] = {kRln, kRlpe};
-constexpr IsoResistance kIsoLnLpeNpe[] = {kRln, kRlpe, kRnpe};
-constexpr std::array<std::span<const IsoResistance>, 6> kIsoVariants = {kIsoLn,       kIsoLpe,    kIsoNpe,
-                                                                        kIsoLnLpeNpe, kIsoLpeNpe, kIsoLnLpe};
-
 void IsoUnits(TResultsData& data) {
-    TFunct_ISO& iso = data.Iso;
-    for (TResultValue& resistance : iso.R)
-        resistance.Unit = kOhm;
-    for (TResultValue& voltage : iso.Um)
-        voltage.Unit = "V";
-    iso.Uiso.Unit = "V";
-    iso.Limit.Unit = kOhm;
+    SetInsulationUnits(data.Iso);
 }
 
+// Kind 0: field 5 the variant, 6 Uiso, 7 the limit, then the resistances of the variant.
+void ReadInsulationVariant(DecodeContext& context, TFunct_ISO& iso, std::string_view text) {
+    context.ReadSetting(iso.Setting, text, {0, 1, 2, 3, 4, 5});
+}
+
+using Iso = TFunct_ISO;
+constexpr FieldRule<Iso> kIsoVariantHead[] = {
+    SettingField(5, ReadInsulationVariant), {6, &Iso::Uiso, kVolt}, {7, &Iso::Limit, kOhm, FieldKind::Named}};
+
 void IsoVariantField(DecodeContext& context, TFunct_ISO& iso, int field, std::string_view text) {
-    switch (field) {
-        case 5:
-            if (const auto variant = context.ReadEnum(text, {0, 1, 2, 3, 4, 5}))
-                iso.Setting = static_cast<uint8_t>(*variant);
-            return;
-        case 6:
-            SetValue(iso.Uiso, text);
-            return;
-        case 7:
-            SetNamedValue(iso.Limit, text);
-            return;
-        default:
-            break;
-    }
-    const std::span<const IsoResistance> resistances = kIsoVariants[iso.Setting];
-    const int count = static_cast<int>(resistances.size());
-    const int index = field - 8;
-    if (index < count) {
-        SetNamedValue(iso.R[resistances[index]], text);
-    } else if (index < 2 * count) {
-        SetValue(iso.Um[resistances[index - count]], text);
-    } else if (index == 2 * count) {
-        context.ReadSupplySystem(iso, text);
-    }
+    if (ReadByRules<Iso>(context, iso, kIsoVariantHead, field, text))
+        return;
+    const std::span<const IsoResistance> resistances = InsulationVariant(iso.Setting);
+    ReadInsulationResistances(context, iso, resistances, 8, 8 + 2 * static_cast<int>(resistances.size()),
+                              field, text);
 }
 
 // Kinds 1 and 2: each resistance is followed by its test voltage from field 6 on, then the supply system.
 void IsoPairField(DecodeContext& context, TFunct_ISO& iso, int field, std::string_view text) {
-    static constexpr IsoResistance kIsoPlain[] = {kR};
+    static constexpr IsoResistance kPlain[] = {kR};
+    static constexpr IsoResistance kLpeNpe[] = {kRlpe, kRnpe};
     const std::span<const IsoResistance> resistances =
-        iso.SubFunction == 1 ? std::span<const IsoResistance>(kIsoPlain) : kIsoLpeNpe;
+        iso.SubFunction == 1 ? std::span<const IsoResistance>(kPlain) : kLpeNpe;
     const int count = static_cast<int>(resistances.size());
     const int index = field - 6;
     if (index >= 2 * count) {
@@ -263,11 +156,9 @@ void IsoPairField(DecodeContext& context, TFunct_ISO& iso, int field, std::strin
 
 void IsoField(DecodeContext& context, int field, std::string_view text) {
     TFunct_ISO& iso = context.Data.Iso;
-    if (field == 3) {
-        ReadSubFunction(context, iso, text, {0, 1, 2});
-    } else if (field == 4) {
-        context.ReadStatus(iso, text);
-    } else if (iso.SubFunction == 0) {
+    if (ReadSubFunctionAndStatus(context, iso, field, text, {0, 1, 2}))
+        return;
+    if (iso.SubFunction == 0) {
         IsoVariantField(context, iso, field, text);
     } else if (field == 5) {
         SetNamedValue(iso.Limit, text);
@@ -293,13 +184,9 @@ void PolarityUnits(TResultsData& data) {
 void PolarityField(DecodeContext& context, int field, std::string_view text) {
     TFunct_POLAR& polar = context.Data.Polar;
     const bool withPair = polar.SubFunction == 3;
+    if (ReadSubFunctionAndStatus(context, polar, field, text, {0, 1, 2, 3, 4, 5, 6}))
+        return;
     switch (field) {
-        case 3:
-            ReadSubFunction(context, polar, text, {0, 1, 2, 3, 4, 5, 6});
-            break;
-        case 4:
-            context.ReadStatus(polar, text);
-            break;
         case 5:
             SetValue(polar.SubFunction <= 3 ? polar.R : polar.U, text);
             break;
@@ -320,40 +207,26 @@ void PolarityField(DecodeContext& context, int field, std::string_view text) {
 }
 
 using Socket = TFunct_CorrCONN;
-using SocketRule = FieldRule<Socket>;
-constexpr SocketRule kSocketOnePair[] = {{5, Read::Plain, &Socket::R}, {7, Read::System}};
-constexpr SocketRule kSocketAllPairs[] = {{5, Read::Plain, &Socket::Rln},
-                                          {6, Read::Plain, &Socket::Rlpe},
-                                          {7, Read::Plain, &Socket::Rnpe},
-                                          {8, Read::System}};
-constexpr SocketRule kSocketWithLimits[] = {{5, Read::Plain, &Socket::Rln},
-                                            {6, Read::Plain, &Socket::Rlpe},
-                                            {7, Read::Plain, &Socket::Rnpe},
-                                            {8, Read::Plain, &Socket::Rln_lim},
-                                            {9, Read::Plain, &Socket::Rlpe_lim},
-                                            {10, Read::Plain, &Socket::Rnpe_lim},
-                                            {11, Read::System}};
-constexpr std::array<Rules<Socket>, 7> kSocketVariants = {
+// Variants 0 to 3 name their conductor pair in field 6, which is read in code.
+constexpr FieldRule<Socket> kSocketOnePair[] = {{5, &Socket::R, kOhm}, SupplySystemField(7)};
+constexpr FieldRule<Socket> kSocketAllPairs[] = {
+    {5, &Socket::Rln, kOhm}, {6, &Socket::Rlpe, kOhm}, {7, &Socket::Rnpe, kOhm}, SupplySystemField(8)};
+constexpr FieldRule<Socket> kSocketWithLimits[] = {
+    {5, &Socket::Rln, kOhm},     {6, &Socket::Rlpe, kOhm},     {7, &Socket::Rnpe, kOhm},
+    {8, &Socket::Rln_lim, kOhm}, {9, &Socket::Rlpe_lim, kOhm}, {10, &Socket::Rnpe_lim, kOhm},
+    SupplySystemField(11)};
+constexpr std::array<FieldRules<Socket>, 7> kSocketVariants = {
     kSocketOnePair,  kSocketOnePair,    kSocketOnePair,   kSocketOnePair,
     kSocketAllPairs, kSocketWithLimits, kSocketWithLimits};
 
-void SocketUnits(TResultsData& data) {
-    Socket& socket = data.CorrConn;
-    SetUnits({&socket.R, &socket.Rln, &socket.Rlpe, &socket.Rnpe, &socket.Rln_lim, &socket.Rlpe_lim,
-              &socket.Rnpe_lim},
-             kOhm);
-}
-
 void SocketField(DecodeContext& context, int field, std::string_view text) {
     Socket& socket = context.Data.CorrConn;
-    if (field == 3) {
-        ReadSubFunction(context, socket, text, {0, 1, 2, 3, 4, 5, 6});
-    } else if (field == 4) {
-        context.ReadStatus(socket, text);
-    } else if (field == 6 && socket.SubFunction <= 3) {
+    if (ReadSubFunctionAndStatus(context, socket, field, text, {0, 1, 2, 3, 4, 5, 6}))
+        return;
+    if (field == 6 && socket.SubFunction <= 3) {
         ReadConductorPair(socket, text);
     } else {
-        ReadByRules(context, socket, kSocketVariants[socket.SubFunction], field, text);
+        ReadByRules<Socket>(context, socket, kSocketVariants[socket.SubFunction], field, text);
     }
 }
 
@@ -363,41 +236,35 @@ void SocketField(DecodeContext& context, int field, std::string_view text) {
 constexpr std::initializer_list<const char*> kFaultLoopFuseTypes = {"-", "B", "C", "D", "Fuse"};
 
 using Fault = TFunct_FOLTLOOP;
-using FaultRule = FieldRule<Fault>;
-constexpr FaultRule kFaultResistance[] = {{7, Read::Plain, &Fault::CrossSection1},
-                                          {8, Read::Plain, &Fault::CrossSection2},
-                                          {9, Read::Plain, &Fault::FuseCurrent},
-                                          {10, Read::Plain, &Fault::Rphe_lim},
-                                          {11, Read::Plain, &Fault::R}};
-constexpr FaultRule kFaultImpedance[] = {{8, Read::Plain, &Fault::FuseCurrent},
-                                         {9, Read::Plain, &Fault::Time},
-                                         {10, Read::Plain, &Fault::Zphe_lim},
-                                         {11, Read::Plain, &Fault::Z}};
-constexpr FaultRule kFaultImpedanceRcdFriendly[] = {{8, Read::Plain, &Fault::FuseCurrent},
-                                                    {9, Read::Plain, &Fault::Time},
-                                                    {10, Read::Plain, &Fault::Zphe_lim},
-                                                    {11, Read::Plain, &Fault::Z1},
-                                                    {12, Read::Plain, &Fault::Z2}};
+// Fields 5 (the loop kind), 6 and, for the loop impedance, 7 (the protective device and the fuse type) are
+// read in code.
+constexpr FieldRule<Fault> kFaultResistance[] = {{7, &Fault::CrossSection1, "mm2"},
+                                                 {8, &Fault::CrossSection2, "mm2"},
+                                                 {9, &Fault::FuseCurrent, kAmpere},
+                                                 {10, &Fault::Rphe_lim, kOhm},
+                                                 {11, &Fault::R, kOhm}};
+constexpr FieldRule<Fault> kFaultImpedance[] = {{8, &Fault::FuseCurrent, kAmpere},
+                                                {9, &Fault::Time, kSecond},
+                                                {10, &Fault::Zphe_lim, kOhm},
+                                                {11, &Fault::Z, kOhm}};
+constexpr FieldRule<Fault> kFaultImpedanceRcdFriendly[] = {{8, &Fault::FuseCurrent, kAmpere},
+                                                           {9, &Fault::Time, kSecond},
+                                                           {10, &Fault::Zphe_lim, kOhm},
+                                                           {11, &Fault::Z1, kOhm},
+                                                           {12, &Fault::Z2, kOhm}};
 
 void FaultLoopUnits(TResultsData& data) {
-    Fault& fault = data.FoltLoop;
-    SetUnits({&fault.Z, &fault.R, &fault.Z1, &fault.Z2, &fault.Rphe_lim, &fault.Zphe_lim}, kOhm);
-    SetUnits({&fault.CrossSection1, &fault.CrossSection2}, "mm2");
-    fault.FuseCurrent.Unit = "A";
-    fault.Time.Unit = "s";
+    SetAllBaseUnits<Fault>(data.FoltLoop, {kFaultResistance, kFaultImpedance, kFaultImpedanceRcdFriendly});
 }
 
 void FaultLoopField(DecodeContext& context, int field, std::string_view text) {
     Fault& fault = context.Data.FoltLoop;
     const bool impedance = fault.SubFunction == 1;
     const bool rcdFriendly = fault.Setting >= 3 && fault.Setting <= 5;
-    if (field == 3) {
-        ReadSubFunction(context, fault, text, {0, 1});
-    } else if (field == 4) {
-        context.ReadStatus(fault, text);
-    } else if (field == 5) {
-        if (const auto kind = context.ReadEnum(text, {0, 1, 2, 3, 4, 5, 255}))
-            fault.Setting = static_cast<uint8_t>(*kind);
+    if (ReadSubFunctionAndStatus(context, fault, field, text, {0, 1}))
+        return;
+    if (field == 5) {
+        context.ReadSetting(fault.Setting, text, {0, 1, 2, 3, 4, 5, 255});
     } else if (!impedance) {
         if (field == 6) {
             ReadNamedChoice(context, fault.FuseType, text, kFaultLoopFuseTypes);
@@ -410,8 +277,8 @@ void FaultLoopField(DecodeContext& context, int field, std::string_view text) {
         ReadNamedChoice(context, fault.FuseType, text, kFaultLoopFuseTypes);
     } else {
         ReadByRules<Fault>(context, fault,
-                           rcdFriendly ? Rules<Fault>(kFaultImpedanceRcdFriendly) : kFaultImpedance, field,
-                           text);
+                           rcdFriendly ? FieldRules<Fault>(kFaultImpedanceRcdFriendly) : kFaultImpedance,
+                           field, text);
     }
 }
 
@@ -419,53 +286,41 @@ void FaultLoopField(DecodeContext& context, int field, std::string_view text) {
 // decides fields 8 on. A field from 13 on flags.
 
 using Ring = TFunct_RING;
-using RingRule = FieldRule<Ring>;
-constexpr RingRule kRingNeutral[] = {
-    {8, Read::Plain, &Ring::R1RN}, {9, Read::Plain, &Ring::r1rN4}, {10, Read::System}};
-constexpr RingRule kRingProtective[] = {
-    {8, Read::Plain, &Ring::R1R2}, {9, Read::Plain, &Ring::r1r24}, {10, Read::System}};
-constexpr RingRule kRingBoth[] = {{8, Read::Plain, &Ring::R1RN},
-                                  {9, Read::Plain, &Ring::R1R2},
-                                  {10, Read::Plain, &Ring::r1rN4},
-                                  {11, Read::Plain, &Ring::r1r24},
-                                  {12, Read::System}};
-constexpr RingRule kRingPolarity[] = {{8, Read::Plain, &Ring::RPlus},
-                                      {9, Read::Plain, &Ring::RMinus},
-                                      {10, Read::System},
-                                      {11, Read::Plain, &Ring::Limit}};
-constexpr RingRule kRingEnds[] = {
-    {5, Read::Plain, &Ring::r1}, {6, Read::Plain, &Ring::rN}, {7, Read::Plain, &Ring::r2}};
+constexpr FieldRule<Ring> kRingNeutral[] = {
+    {8, &Ring::R1RN, kOhm}, {9, &Ring::r1rN4, kOhm}, SupplySystemField(10)};
+constexpr FieldRule<Ring> kRingProtective[] = {
+    {8, &Ring::R1R2, kOhm}, {9, &Ring::r1r24, kOhm}, SupplySystemField(10)};
+constexpr FieldRule<Ring> kRingBoth[] = {{8, &Ring::R1RN, kOhm},
+                                         {9, &Ring::R1R2, kOhm},
+                                         {10, &Ring::r1rN4, kOhm},
+                                         {11, &Ring::r1r24, kOhm},
+                                         SupplySystemField(12)};
+constexpr FieldRule<Ring> kRingPolarity[] = {
+    {8, &Ring::RPlus, kOhm}, {9, &Ring::RMinus, kOhm}, SupplySystemField(10), {11, &Ring::Limit, kOhm}};
+constexpr FieldRule<Ring> kRingEnds[] = {{5, &Ring::r1, kOhm}, {6, &Ring::rN, kOhm}, {7, &Ring::r2, kOhm}};
 
-Rules<Ring> RingVariant(int subFunction) {
-    switch (subFunction) {
-        case 0:
-            return kRingNeutral;
-        case 1:
-            return kRingProtective;
-        case 2:
-            return kRingBoth;
-        default:
-            return kRingPolarity;
-    }
+// The rules of fields 5 to 12: the conductor ends, then the fields of the variant.
+constexpr std::array<FieldRules<Ring>, 4> kRingVariants = {kRingNeutral, kRingProtective, kRingBoth,
+                                                           kRingPolarity};
+
+FieldRules<Ring> RingRulesOf(int subFunction, int field) {
+    if (field <= 7)
+        return kRingEnds;
+    return kRingVariants[static_cast<std::size_t>(subFunction <= 2 ? subFunction : 3)];
 }
 
 void RingUnits(TResultsData& data) {
-    Ring& ring = data.Ring;
-    SetUnits({&ring.r1, &ring.rN, &ring.r2, &ring.R1RN, &ring.R1R2, &ring.r1rN4, &ring.r1r24, &ring.RPlus,
-              &ring.RMinus, &ring.Limit},
-             kOhm);
+    SetBaseUnits(data.Ring, kRingEnds);
+    for (const FieldRules<Ring> rules : kRingVariants)
+        SetBaseUnits(data.Ring, rules);
 }
 
 void RingField(DecodeContext& context, int field, std::string_view text) {
     Ring& ring = context.Data.Ring;
-    if (field == 3) {
-        ReadSubFunction(context, ring, text, {0, 1, 2, 4, 5});
-    } else if (field == 4) {
-        context.ReadStatus(ring, text);
-    } else if (field <= 7) {
-        ReadByRules<Ring>(context, ring, kRingEnds, field, text);
-    } else if (field <= 12) {
-        ReadByRules(context, ring, RingVariant(ring.SubFunction), field, text);
+    if (ReadSubFunctionAndStatus(context, ring, field, text, {0, 1, 2, 4, 5}))
+        return;
+    if (field <= 12) {
+        ReadByRules<Ring>(context, ring, RingRulesOf(ring.SubFunction, field), field, text);
     } else {
         context.Flag();
     }
@@ -486,13 +341,9 @@ void ContAtField(DecodeContext& context, int field, std::string_view text) {
     ContAt& cont = context.Data.ContAt;
     const int variant = cont.SubFunction;
     const bool smallCurrent = variant == 2 && cont.TestCurrent.Value == "7";
+    if (ReadSubFunctionAndStatus(context, cont, field, text, {0, 1, 2, 4}))
+        return;
     switch (field) {
-        case 3:
-            ReadSubFunction(context, cont, text, {0, 1, 2, 4});
-            break;
-        case 4:
-            context.ReadStatus(cont, text);
-            break;
         case 5:
             if (variant == 0 || variant == 1)
                 ReadNamedChoice(context, cont.TestLeadKind, text, {"Plug", "Universal"});
@@ -526,83 +377,56 @@ void ContAtField(DecodeContext& context, int field, std::string_view text) {
 
 // ---- Codes 26, 28, 29, 33 and 35: one layout each, field 3 not read.
 
-constexpr FieldRule<TFunct_POLAR> kPolarityRFields[] = {{5, Read::Plain, &TFunct_POLAR::R},
-                                                        {6, Read::System}};
-
-void PolarityRUnits(TResultsData& data) {
-    data.Polar.R.Unit = kOhm;
-}
+constexpr FieldRule<TFunct_POLAR> kPolarityRFields[] = {{5, &TFunct_POLAR::R, kOhm}, SupplySystemField(6)};
 
 using Varistor = TFunct_VARISTOR;
 constexpr FieldRule<Varistor> kVaristorFields[] = {
-    {5, Read::Plain, &Varistor::LoLim}, {6, Read::Plain, &Varistor::HiLim}, {7, Read::Named, &Varistor::It},
-    {8, Read::Plain, &Varistor::U},     {9, Read::Plain, &Varistor::Uac},   {10, Read::System}};
+    {5, &Varistor::LoLim, kVolt}, {6, &Varistor::HiLim, kVolt}, {7, &Varistor::It, kAmpere, FieldKind::Named},
+    {8, &Varistor::U, kVolt},     {9, &Varistor::Uac, kVolt},   SupplySystemField(10)};
 
-void VaristorUnits(TResultsData& data) {
-    Varistor& varistor = data.Varistor;
-    SetUnits({&varistor.U, &varistor.Uac, &varistor.LoLim, &varistor.HiLim}, "V");
-    varistor.It.Unit = "A";
-}
-
-constexpr FieldRule<TFunct_LOOP_Re> kLoopReFields[] = {{5, Read::Plain, &TFunct_LOOP_Re::Re},
-                                                       {6, Read::System}};
-
-void LoopReUnits(TResultsData& data) {
-    data.LoopRe.Re.Unit = kOhm;
-}
+constexpr FieldRule<TFunct_LOOP_Re> kLoopReFields[] = {{5, &TFunct_LOOP_Re::Re, kOhm}, SupplySystemField(6)};
 
 // Touch voltage: the limit is kept as the text the instrument sent.
-constexpr FieldRule<TFunct_TCH_VOLT> kTouchVoltageFields[] = {
-    {6, Read::Plain, &TFunct_TCH_VOLT::Udc}, {7, Read::Plain, &TFunct_TCH_VOLT::Uac}, {8, Read::System}};
-
-void TouchVoltageUnits(TResultsData& data) {
-    SetUnits({&data.TouchVolt.Udc, &data.TouchVolt.Uac}, "V");
-}
-
-void TouchVoltageField(DecodeContext& context, int field, std::string_view text) {
-    if (field == 5) {
-        context.Data.TouchVolt.Limit = std::string(text);
-        return;
-    }
-    FixedLayoutField<TFunct_TCH_VOLT, &TResultsData::TouchVolt, kTouchVoltageFields>(context, field, text);
-}
+using TouchVolt = TFunct_TCH_VOLT;
+constexpr FieldRule<TouchVolt> kTouchVoltageFields[] = {TextField(5, &TouchVolt::Limit),
+                                                        {6, &TouchVolt::Udc, kVolt},
+                                                        {7, &TouchVolt::Uac, kVolt},
+                                                        SupplySystemField(8)};
 
 using Neutral = TFunct_INC_NEUTR;
-constexpr FieldRule<Neutral> kNeutralFields[] = {
-    {5, Read::Plain, &Neutral::Z_lim}, {6, Read::Plain, &Neutral::Z},  {7, Read::Plain, &Neutral::Isc},
-    {8, Read::Plain, &Neutral::R},     {9, Read::Plain, &Neutral::Xl}, {10, Read::System}};
-
-void NeutralUnits(TResultsData& data) {
-    Neutral& neutral = data.IncNeutr;
-    SetUnits({&neutral.Z, &neutral.R, &neutral.Xl, &neutral.Z_lim}, kOhm);
-    neutral.Isc.Unit = "A";
-}
+constexpr FieldRule<Neutral> kNeutralFields[] = {{5, &Neutral::Z_lim, kOhm},  {6, &Neutral::Z, kOhm},
+                                                 {7, &Neutral::Isc, kAmpere}, {8, &Neutral::R, kOhm},
+                                                 {9, &Neutral::Xl, kOhm},     SupplySystemField(10)};
 
 constexpr std::array kLayouts = {
-    FunctionLayout{16, NoUnits, VisualField},
+    FunctionLayout{16, NoBaseUnits, VisualField},
     FunctionLayout{17, ErtUnits, ErtField},
     FunctionLayout{18, IsoUnits, IsoField},
     FunctionLayout{19, PolarityUnits, PolarityField},
-    FunctionLayout{20, SocketUnits, SocketField},
+    FunctionLayout{20, VariantUnits<&TResultsData::CorrConn, kSocketVariants>, SocketField},
     FunctionLayout{21, FaultLoopUnits, FaultLoopField},
-    FunctionLayout{22, NoUnits, ChecklistField<&TResultsData::FulSched>},
-    FunctionLayout{23, NoUnits, ChecklistField<&TResultsData::DomSched>},
-    FunctionLayout{24, NoUnits, ChecklistField<&TResultsData::Function>},
+    FunctionLayout{22, NoBaseUnits, ChecklistField<&TResultsData::FulSched>},
+    FunctionLayout{23, NoBaseUnits, ChecklistField<&TResultsData::DomSched>},
+    FunctionLayout{24, NoBaseUnits, ChecklistField<&TResultsData::Function>},
     FunctionLayout{25, RingUnits, RingField},
-    FunctionLayout{26, PolarityRUnits,
-                   FixedLayoutField<TFunct_POLAR, &TResultsData::Polar, kPolarityRFields>},
+    FunctionLayout{26, TableUnits<&TResultsData::Polar, kPolarityRFields>,
+                   TableField<&TResultsData::Polar, kPolarityRFields>},
     FunctionLayout{27, ContAtUnits, ContAtField},
-    FunctionLayout{28, VaristorUnits, FixedLayoutField<Varistor, &TResultsData::Varistor, kVaristorFields>},
-    FunctionLayout{29, LoopReUnits, FixedLayoutField<TFunct_LOOP_Re, &TResultsData::LoopRe, kLoopReFields>},
-    FunctionLayout{30, NoUnits, ChecklistField<&TResultsData::Rebt02>},
-    FunctionLayout{31, NoUnits, ChecklistField<&TResultsData::Rebt73>},
-    FunctionLayout{32, NoUnits, ChecklistField<&TResultsData::Rebt75>},
-    FunctionLayout{33, TouchVoltageUnits, TouchVoltageField},
-    FunctionLayout{35, NeutralUnits, FixedLayoutField<Neutral, &TResultsData::IncNeutr, kNeutralFields>},
-    FunctionLayout{36, NoUnits, ChecklistField<&TResultsData::VisualDcr>},
-    FunctionLayout{37, NoUnits, ChecklistField<&TResultsData::VisualDpr>},
-    FunctionLayout{38, NoUnits, ChecklistField<&TResultsData::VisualIcr>},
-    FunctionLayout{39, NoUnits, ChecklistField<&TResultsData::VisualIpr>},
+    FunctionLayout{28, TableUnits<&TResultsData::Varistor, kVaristorFields>,
+                   TableField<&TResultsData::Varistor, kVaristorFields>},
+    FunctionLayout{29, TableUnits<&TResultsData::LoopRe, kLoopReFields>,
+                   TableField<&TResultsData::LoopRe, kLoopReFields>},
+    FunctionLayout{30, NoBaseUnits, ChecklistField<&TResultsData::Rebt02>},
+    FunctionLayout{31, NoBaseUnits, ChecklistField<&TResultsData::Rebt73>},
+    FunctionLayout{32, NoBaseUnits, ChecklistField<&TResultsData::Rebt75>},
+    FunctionLayout{33, TableUnits<&TResultsData::TouchVolt, kTouchVoltageFields>,
+                   TableField<&TResultsData::TouchVolt, kTouchVoltageFields>},
+    FunctionLayout{35, TableUnits<&TResultsData::IncNeutr, kNeutralFields>,
+                   TableField<&TResultsData::IncNeutr, kNeutralFields>},
+    FunctionLayout{36, NoBaseUnits, ChecklistField<&TResultsData::VisualDcr>},
+    FunctionLayout{37, NoBaseUnits, ChecklistField<&TResultsData::VisualDpr>},
+    FunctionLayout{38, NoBaseUnits, ChecklistField<&TResultsData::VisualIcr>},
+    FunctionLayout{39, NoBaseUnits, ChecklistField<&TResultsData::VisualIpr>},
 };
 
 }  // namespace

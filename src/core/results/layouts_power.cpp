@@ -31,6 +31,7 @@ constexpr FieldRule<TFunct_POWER> kEnergyFields[] = {
     {5, &TFunct_POWER::P, "W"},
     {6, &TFunct_POWER::EPlus, "Wh"},
     {7, &TFunct_POWER::EMinus, "Wh"},
+    TextField(8, &TFunct_POWER::Time),
 };
 
 // Field 7 is the count n of the two lists that follow: n voltage values, then
@@ -48,9 +49,8 @@ constexpr FieldRule<TFunct_POWER> kWaveShapeFields[] = {
 constexpr int kCountField = 7;
 
 void PowerUnits(TResultsData& data) {
-    for (const FieldRules<TFunct_POWER> rules :
-         {FieldRules<TFunct_POWER>(kPowerFields), {kEnergyFields}, {kHarmonicsFields}, {kWaveShapeFields}})
-        SetBaseUnits(data.Power, rules);
+    SetAllBaseUnits<TFunct_POWER>(data.Power,
+                                  {kPowerFields, kEnergyFields, kHarmonicsFields, kWaveShapeFields});
 }
 
 // The list value at `index` (the lists fill in field order, so the index is
@@ -63,12 +63,17 @@ void StoreListValue(std::vector<TResultValue>& list, std::size_t index, const ch
     SetNamedValue(list[index], text);
 }
 
+// Field 7 of the harmonics and wave-shape records: the count of each list (a
+// text that is not a number counts as 0).
+int32_t ListCount(std::string_view text) {
+    return FieldNumber(text).value_or(0);
+}
+
 // Fields 8 on of the harmonics and wave-shape records: the voltage list, then
-// the current list, each of the length the count text gives (a text that is
-// not a number counts as 0). Lists grow only by the values the record holds.
-void ReadLists(DecodeContext& context, std::string_view countText, std::vector<TResultValue>& voltages,
+// the current list, each of `count` values. Lists grow only by the values the
+// record holds.
+void ReadLists(DecodeContext& context, int32_t count, std::vector<TResultValue>& voltages,
                std::vector<TResultValue>& currents, int field, std::string_view text) {
-    const int64_t count = FieldNumber(countText).value_or(0);
     const int64_t index = field - (kCountField + 1);
     if (index < count) {
         StoreListValue(voltages, static_cast<std::size_t>(index), "V", text);
@@ -81,40 +86,31 @@ void ReadLists(DecodeContext& context, std::string_view countText, std::vector<T
 
 void PowerField(DecodeContext& context, int field, std::string_view text) {
     TFunct_POWER& power = context.Data.Power;
-    if (field == 3) {
-        if (const auto value = context.ReadEnum(text, {kPower, kEnergy, kHarmonics, kWaveShape}))
-            power.SubFunction = static_cast<uint8_t>(*value);
+    if (ReadSubFunctionAndStatus(context, power, field, text, {kPower, kEnergy, kHarmonics, kWaveShape}))
         return;
-    }
-    if (field == 4) {
-        context.ReadStatus(power, text);
-        return;
-    }
     switch (power.SubFunction) {
         case kPower:
-            if (!ReadByRules(power, kPowerFields, field, text))
+            if (!ReadByRules(context, power, kPowerFields, field, text))
                 context.Flag();
             return;
         case kEnergy:
-            if (field == 8) {
-                power.Time = std::string(text);
-            } else if (!ReadByRules(power, kEnergyFields, field, text)) {
+            if (!ReadByRules(context, power, kEnergyFields, field, text))
                 context.Flag();
-            }
             return;
         case kHarmonics:
             if (field == kCountField) {
-                power.HarmonicsText = std::string(text);
-            } else if (!ReadByRules(power, kHarmonicsFields, field, text)) {
-                ReadLists(context, power.HarmonicsText, power.VoltageHarmonics, power.CurrentHarmonics, field,
+                power.HarmonicCount = ListCount(text);
+            } else if (!ReadByRules(context, power, kHarmonicsFields, field, text)) {
+                ReadLists(context, power.HarmonicCount, power.VoltageHarmonics, power.CurrentHarmonics, field,
                           text);
             }
             return;
         case kWaveShape:
             if (field == kCountField) {
-                power.WaveText = std::string(text);
-            } else if (!ReadByRules(power, kWaveShapeFields, field, text)) {
-                ReadLists(context, power.WaveText, power.VoltageSamples, power.CurrentSamples, field, text);
+                power.SampleCount = ListCount(text);
+            } else if (!ReadByRules(context, power, kWaveShapeFields, field, text)) {
+                ReadLists(context, power.SampleCount, power.VoltageSamples, power.CurrentSamples, field,
+                          text);
             }
             return;
     }
@@ -128,9 +124,7 @@ void PowerField(DecodeContext& context, int field, std::string_view text) {
 
 using Slot = std::variant<TResultValue*, std::string*>;
 
-// Fields 5 to 39 of the two-phase form. The phase angle between the two
-// voltages (φu-u) takes the φu slot of column L12, which the two-phase form
-// leaves free.
+// Fields 5 to 39 of the two-phase form.
 std::array<Slot, 35> TwoPhaseSlots(TFunct_UIf& uif) {
     auto& [l1, l2] = uif.Phases;
     return {{
@@ -141,7 +135,7 @@ std::array<Slot, 35> TwoPhaseSlots(TFunct_UIf& uif) {
         &uif.PhiUI[0],                     // 9 φu-i L1
         &uif.PhiUI[1],                     // 10 φu-i L2
         &uif.f,                            // 11 f
-        &uif.PhiU[2],                      // 12 φu-u
+        &uif.PhiUU,                        // 12 φu-u
         &uif.PhiII,                        // 13 φi-i
         &l1.P,                             // 14 P L1
         &l2.P,                             // 15 P L2
@@ -218,17 +212,12 @@ void AnalyserUnits(TResultsData& data) {
     const std::string watt = LangText("Unit_W");
     const std::string var = LangText("Unit_VAR");
     const std::string voltAmpere = LangText("Unit_VA");
-    for (TResultValue& u : uif.U)
-        u.Unit = volt;
-    for (TResultValue& i : uif.I)
-        i.Unit = ampere;
-    for (TResultValue& angle : uif.PhiU)
-        angle.Unit = kDegree;
-    for (TResultValue& angle : uif.PhiI)
-        angle.Unit = kDegree;
-    for (TResultValue& angle : uif.PhiUI)
-        angle.Unit = kDegree;
-    uif.PhiII.Unit = kDegree;
+    SetUnits(uif.U, volt);
+    SetUnits(uif.I, ampere);
+    SetUnits(uif.PhiU, kDegree);
+    SetUnits(uif.PhiI, kDegree);
+    SetUnits(uif.PhiUI, kDegree);
+    SetUnits({&uif.PhiUU, &uif.PhiII}, kDegree);
     uif.f.Unit = LangText("Unit_Hz");
     for (TFunct_UIf::Phase& phase : uif.Phases) {
         phase.P.Unit = watt;
@@ -238,14 +227,10 @@ void AnalyserUnits(TResultsData& data) {
     uif.TotalP.Unit = watt;
     uif.TotalQ.Unit = var;
     uif.TotalS.Unit = voltAmpere;
-    for (TResultValue& distortion : uif.VoltageDistortionPercent)
-        distortion.Unit = "%";
-    for (TResultValue& distortion : uif.VoltageDistortionVolt)
-        distortion.Unit = volt;
-    for (TResultValue& distortion : uif.CurrentDistortionPercent)
-        distortion.Unit = "%";
-    for (TResultValue& distortion : uif.CurrentDistortionAmpere)
-        distortion.Unit = ampere;
+    SetUnits(uif.VoltageDistortionPercent, kPercent);
+    SetUnits(uif.VoltageDistortionVolt, volt);
+    SetUnits(uif.CurrentDistortionPercent, kPercent);
+    SetUnits(uif.CurrentDistortionAmpere, ampere);
 }
 
 template <std::size_t N>
@@ -268,12 +253,9 @@ void StoreSlot(DecodeContext& context, const std::array<Slot, N>& slots, int fie
 
 void AnalyserField(DecodeContext& context, int field, std::string_view text) {
     TFunct_UIf& uif = context.Data.UIf;
-    if (field == 3) {
-        if (const auto form = context.ReadEnum(text, {1, 2}))
-            uif.SubFunction = static_cast<uint8_t>(*form);
-    } else if (field == 4) {
-        context.ReadStatus(uif, text);
-    } else if (uif.SubFunction == 1) {
+    if (ReadSubFunctionAndStatus(context, uif, field, text, {1, 2}))
+        return;
+    if (uif.SubFunction == 1) {
         StoreSlot(context, TwoPhaseSlots(uif), field, text);
     } else if (uif.SubFunction == 2) {
         StoreSlot(context, ThreePhaseSlots(uif), field, text);

@@ -88,6 +88,8 @@ constexpr Quantity<ClassOf<Outer>> InAt(std::string_view name) {
 // The quantity tables of the family records, each in declaration order.
 // clang-format off
 
+// The connection settings (Setting, SecondConnection) are settings of the
+// test, not results: only the phase sequence is listed.
 using Volt = TFunct_VOLT;
 constexpr Quantity<Volt> kVolt[] = {
     Q<&Volt::Uln>("Uln"), Q<&Volt::Ulpe>("Ulpe"), Q<&Volt::Unpe>("Unpe"), Q<&Volt::U21>("U21"),
@@ -300,7 +302,7 @@ constexpr Quantity<UIf> kUIf[] = {
     At<&UIf::PhiU, 0>("PhiU L1"), At<&UIf::PhiU, 1>("PhiU L2"), At<&UIf::PhiU, 2>("PhiU L12"),
     At<&UIf::PhiU, 3>("PhiU L23"), At<&UIf::PhiU, 4>("PhiU L31"), At<&UIf::PhiI, 0>("PhiI1"),
     At<&UIf::PhiI, 1>("PhiI2"), At<&UIf::PhiI, 2>("PhiI3"), At<&UIf::PhiUI, 0>("PhiUI L1"),
-    At<&UIf::PhiUI, 1>("PhiUI L2"), Q<&UIf::PhiII>("PhiII"), Q<&UIf::f>("f"),
+    At<&UIf::PhiUI, 1>("PhiUI L2"), Q<&UIf::PhiUU>("PhiUU"), Q<&UIf::PhiII>("PhiII"), Q<&UIf::f>("f"),
     InAt<&UIf::Phases, 0, &UIfPhase::P>("P L1"), InAt<&UIf::Phases, 0, &UIfPhase::Q>("Q L1"),
     InAt<&UIf::Phases, 0, &UIfPhase::QCharacter>("QCharacter L1"),
     InAt<&UIf::Phases, 0, &UIfPhase::S>("S L1"), InAt<&UIf::Phases, 0, &UIfPhase::PF>("PF L1"),
@@ -540,9 +542,11 @@ constexpr FamilyOfCodes kFamilies[] = {
 // The family of a code; code 0 is no function (the unused places of a code
 // list hold 0).
 const FamilyOfCodes* FamilyOf(int code) {
-    if (code == 0) return nullptr;
+    if (code == 0)
+        return nullptr;
     for (const FamilyOfCodes& family : kFamilies) {
-        if (std::find(family.Codes.begin(), family.Codes.end(), code) != family.Codes.end()) return &family;
+        if (std::find(family.Codes.begin(), family.Codes.end(), code) != family.Codes.end())
+            return &family;
     }
     return nullptr;
 }

@@ -22,9 +22,10 @@ struct NamedQuantity {
 // The quantities of the family record that serves `code`, in the record's
 // declaration order, only those whose value text is not empty (a not-measured
 // "-" is listed). The setting bytes of the record (sub-function, verdict,
-// supply system and the per-function settings) are not listed; the phase
-// sequence of a voltage record is, as "PhaseRotation", when it is not 0. An
-// unknown code gives no quantities.
+// supply system and the per-function settings, the connections of a voltage
+// record among them) and the counts of the lists and curve points are not
+// listed; the phase sequence of a voltage record is, as "PhaseRotation", when
+// it is not 0. An unknown code gives no quantities.
 std::vector<NamedQuantity> DecodedQuantities(const TResultsData& data, int code);
 
 // The settings (sub-function, verdict, supply system …) of the family record

@@ -30,11 +30,26 @@ struct TFunct_VOLT : FamilySettings {
     // U2pe use the same seven quantities.
     TResultValue Uln, Ulpe, Unpe, U21, U31, U32, f;
     uint8_t PhaseRotation = 0;
+    // The second connection field of the older testers (codes 1 and 101): kept
+    // as its number, 0 when the field held none.
+    uint8_t SecondConnection = 0;
 };
 
 // The resistances an insulation test can measure, in declaration order; the
 // test voltage Um of each is kept at the same index.
-enum IsoResistance { kRln, kRocPlus, kRocMinus, kRoc, kRlpe, kRnpe, kR, kR12, kR13, kR23, kIsoResistanceCount };
+enum IsoResistance {
+    kRln,
+    kRocPlus,
+    kRocMinus,
+    kRoc,
+    kRlpe,
+    kRnpe,
+    kR,
+    kR12,
+    kR13,
+    kR23,
+    kIsoResistanceCount
+};
 
 struct TFunct_ISO : FamilySettings {
     std::array<TResultValue, kIsoResistanceCount> R;
@@ -44,7 +59,8 @@ struct TFunct_ISO : FamilySettings {
 
 struct TFunct_CONT : FamilySettings {
     std::string FuseFlag;
-    TResultValue R, RPlus, RMinus, Limit, Rpe, Text598Value, Fuse_I, Uc, Limit559, Text596Value, RPEcal, RPE_lim;
+    TResultValue R, RPlus, RMinus, Limit, Rpe, Text598Value, Fuse_I, Uc, Limit559, Text596Value, RPEcal,
+        RPE_lim;
 };
 
 struct TFunct_ZLINE : FamilySettings {
@@ -58,7 +74,8 @@ struct TFunct_ZLINE : FamilySettings {
 struct TFunct_ZLOOP : FamilySettings {
     TResultValue Z, Isc, Z1, Isc1, Z2, Isc2, R, Xl;
     std::string FuseType;
-    TResultValue FuseCurrent, FuseTime, Isc_lim, Z_lim, IscMaxLPE, IscMinLPE, IscStd, Ub, RcdCurrent, Rlim, Uc;
+    TResultValue FuseCurrent, FuseTime, Isc_lim, Z_lim, IscMaxLPE, IscMinLPE, IscStd, Ub, RcdCurrent, Rlim,
+        Uc;
     FamilySettings Second;  // Second.Setting: the REBT mark
 };
 
@@ -188,10 +205,15 @@ struct TFunct_POWER : FamilySettings {
     TResultValue P, S, Q, PF, THD_U, THD_I, EPlus, EMinus;
     std::string Time;
     TResultValue Uef, Ief;
+    // The family record keeps a text after each list; no field of the
+    // harmonics or wave-shape layouts fills them, so both stay empty.
     std::vector<TResultValue> VoltageHarmonics, CurrentHarmonics;
     std::string HarmonicsText;
     std::vector<TResultValue> VoltageSamples, CurrentSamples;
     std::string WaveText;
+    // The counts the harmonics and wave-shape records give for their lists
+    // (each list holds at most that many values: those the record carries).
+    int32_t HarmonicCount = 0, SampleCount = 0;
 };
 
 // One side of a PV measurement: at standard test conditions or as measured.
@@ -217,6 +239,9 @@ struct TFunct_SOLAR : FamilySettings {
     TResultValue IrrMin;
     std::string TemperatureSensor, ModulesInSeries, ModulesInParallel;
     TResultValue CorrectT, WarnIrr, WarnUoc;
+    // The point count of a U-I curve record (0 for the other records); the
+    // points themselves go to the structure item's curve table.
+    int32_t CurvePoints = 0;
     FamilySettings Second;  // Second.Setting: temperature kind; Second.SubFunction: irradiance source
 };
 
@@ -228,6 +253,7 @@ struct TFunct_UIf : FamilySettings {
     std::array<TResultValue, 5> PhiU;
     std::array<TResultValue, 3> PhiI;
     std::array<TResultValue, 2> PhiUI;
+    TResultValue PhiUU;  // the angle between the two voltages of the two-phase form
     TResultValue PhiII, f;
     struct Phase {
         TResultValue P, Q;

@@ -8,6 +8,16 @@ namespace veltro {
 
 // The unit text of the ohm: the markup symbol 258.
 inline constexpr const char* kOhm = "#S258";
+// The specific earth resistance in ohm metres.
+inline constexpr const char* kOhmMetre = "#S258m";
+// Base unit texts that several layouts share.
+inline constexpr const char* kVolt = "V";
+inline constexpr const char* kAmpere = "A";
+inline constexpr const char* kHertz = "Hz";
+inline constexpr const char* kSecond = "s";
+inline constexpr const char* kWatt = "W";
+inline constexpr const char* kPercent = "%";
+inline constexpr const char* kDegreeCelsius = "\u00B0C";
 // A limit that is not set: three fixed-width blanks.
 inline constexpr std::string_view kLimitNotSet = "#S272#S272#S272";
 

@@ -8,23 +8,15 @@
 
 #include "core/results/result_decoder.h"
 #include "core/results/value_text.h"
+#include "results_test_support.h"
 
 namespace veltro {
 namespace {
 
 #define OHM "#S258"
 
-struct Quantity {
-    const char* name;
-    const TResultValue& (*get)(const TResultsData&);
-    std::string value, unit;
-};
-
-struct Text {
-    const char* name;
-    const std::string& (*get)(const TResultsData&);
-    std::string value;
-};
+using testing::ExpectedText;
+using testing::ExpectedValue;
 
 struct Settings {
     int subFunction;
@@ -40,22 +32,12 @@ struct Case {
     const char* record;
     const FamilySettings& (*family)(const TResultsData&);
     Settings settings;
-    std::vector<Quantity> quantities;
-    std::vector<Text> texts = {};
+    std::vector<ExpectedValue> quantities;
+    std::vector<ExpectedText> texts = {};
     bool unknown = false;
     int version = 1;
     const char* edition = "";
 };
-
-#define VALUE(path, value, unit)                                                                \
-    Quantity {                                                                                  \
-#path, [](const TResultsData& d) -> const TResultValue& { return d.path; }, value, unit \
-    }
-#define TEXT(path, value)                                                                \
-    Text {                                                                               \
-#path, [](const TResultsData& d) -> const std::string& { return d.path; }, value \
-    }
-#define FAMILY(member) [](const TResultsData& d) -> const FamilySettings& { return d.member; }
 
 void CheckCase(const Case& c) {
     SCOPED_TRACE(std::string(c.record) + " version " + std::to_string(c.version) + " edition '" + c.edition +
@@ -69,12 +51,8 @@ void CheckCase(const Case& c) {
     EXPECT_EQ(family.Status, c.settings.status);
     EXPECT_EQ(family.SupplySystem, c.settings.supplySystem);
     EXPECT_EQ(family.Setting, c.settings.setting);
-    for (const Quantity& q : c.quantities) {
-        EXPECT_EQ(q.get(data).Value, q.value) << q.name;
-        EXPECT_EQ(q.get(data).Unit, q.unit) << q.name;
-    }
-    for (const Text& t : c.texts)
-        EXPECT_EQ(t.get(data), t.value) << t.name;
+    testing::ExpectValues(data, c.quantities);
+    testing::ExpectTexts(data, c.texts);
 }
 
 TEST(NewerInstallationLayouts, SimpleFunctions) {

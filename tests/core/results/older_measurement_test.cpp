@@ -2,177 +2,22 @@
 // and 116. Every expectation below is worked out by hand from the record's fields.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
-#include <string_view>
 
 #include "core/app/language.h"
 #include "core/results/result_decoder.h"
+#include "results_test_support.h"
 
 namespace veltro {
 namespace {
 
-// What a decode left in one family record: the settings that are not 0, every quantity that has a value
-// as "value|unit", every text that is not empty. In unit mode: the unit of every quantity that has one.
-using Snapshot = std::map<std::string, std::string>;
-
-struct Recorder {
-    Snapshot& Out;
-    bool UnitsOnly = false;
-
-    void operator()(const std::string& name, const TResultValue& quantity) {
-        if (UnitsOnly) {
-            if (!quantity.Unit.empty())
-                Out[name] = quantity.Unit;
-        } else if (!quantity.Value.empty()) {
-            Out[name] = quantity.Value + "|" + quantity.Unit;
-        }
-    }
-    void operator()(const std::string& name, const std::string& text) {
-        if (!UnitsOnly && !text.empty())
-            Out[name] = text;
-    }
-    void operator()(const std::string& name, uint8_t byte) {
-        if (!UnitsOnly && byte != 0)
-            Out[name] = std::to_string(byte);
-    }
-    void Settings(const FamilySettings& settings, const std::string& prefix = "") {
-        (*this)(prefix + "sub", settings.SubFunction);
-        if (!UnitsOnly && settings.Status != Verdict::None)
-            Out[prefix + "status"] = VerdictWord(settings.Status);
-        (*this)(prefix + "system", settings.SupplySystem);
-        (*this)(prefix + "setting", settings.Setting);
-    }
-};
-
-void Visit(const TFunct_VOLT& f, Recorder& r) {
-    r.Settings(f);
-    r("Uln", f.Uln), r("Ulpe", f.Ulpe), r("Unpe", f.Unpe), r("U21", f.U21), r("U31", f.U31), r("U32", f.U32);
-    r("f", f.f), r("rotation", f.PhaseRotation);
-}
-
-void Visit(const TFunct_ISO& f, Recorder& r) {
-    static const char* const kNames[] = {"Rln",  "Roc+", "Roc-", "Roc", "Rlpe",
-                                         "Rnpe", "R",    "R12",  "R13", "R23"};
-    r.Settings(f);
-    for (int i = 0; i < kIsoResistanceCount; ++i) {
-        r(kNames[i], f.R[i]);
-        r(std::string("Um ") + kNames[i], f.Um[i]);
-    }
-    r("Uiso", f.Uiso), r("Limit", f.Limit), r("Time", f.Time), r("PI", f.PI), r("DAR", f.DAR),
-        r("R60", f.R60);
-}
-
-void Visit(const TFunct_CONT& f, Recorder& r) {
-    r.Settings(f);
-    r("FuseFlag", f.FuseFlag), r("R", f.R), r("R+", f.RPlus), r("R-", f.RMinus), r("Limit", f.Limit);
-    r("Rpe", f.Rpe), r("598", f.Text598Value), r("Fuse_I", f.Fuse_I), r("Uc", f.Uc),
-        r("Limit559", f.Limit559);
-    r("596", f.Text596Value), r("RPEcal", f.RPEcal), r("RPE_lim", f.RPE_lim);
-}
-
-void Visit(const TFunct_ZLINE& f, Recorder& r) {
-    r.Settings(f);
-    r.Settings(f.Second, "second ");
-    r("Z", f.Z), r("Isc", f.Isc), r("R", f.R), r("Xl", f.Xl), r("FuseType", f.FuseType);
-    r("FuseCurrent", f.FuseCurrent), r("FuseTime", f.FuseTime), r("Isc_lim", f.Isc_lim), r("Z_lim", f.Z_lim);
-    r("IscMaxLN", f.IscMaxLN), r("IscMinLN", f.IscMinLN), r("IscMax3ph", f.IscMax3ph);
-    r("IscMin3ph", f.IscMin3ph), r("IscMax2ph", f.IscMax2ph), r("IscMin2ph", f.IscMin2ph);
-    r("IscStd", f.IscStd), r("dU_lim", f.dU_lim), r("dU", f.dU), r("Zref", f.Zref);
-    r("Isc038", f.Isc038), r("Isc076", f.Isc076), r("Isc115", f.Isc115);
-}
-
-void Visit(const TFunct_ZLOOP& f, Recorder& r) {
-    r.Settings(f);
-    r.Settings(f.Second, "second ");
-    r("Z", f.Z), r("Isc", f.Isc), r("Z1", f.Z1), r("Isc1", f.Isc1), r("Z2", f.Z2), r("Isc2", f.Isc2);
-    r("R", f.R), r("Xl", f.Xl), r("FuseType", f.FuseType), r("FuseCurrent", f.FuseCurrent);
-    r("FuseTime", f.FuseTime), r("Isc_lim", f.Isc_lim), r("Z_lim", f.Z_lim), r("IscMaxLPE", f.IscMaxLPE);
-    r("IscMinLPE", f.IscMinLPE), r("IscStd", f.IscStd), r("Ub", f.Ub), r("RcdCurrent", f.RcdCurrent);
-    r("Rlim", f.Rlim), r("Uc", f.Uc);
-}
-
-void Visit(const TFunct_RCD& f, Recorder& r) {
-    r.Settings(f);
-    r("I", f.I), r("Uci", f.Uci), r("t", f.t), r("Uc", f.Uc), r("Uc1", f.Uc1), r("Uc2", f.Uc2);
-    r("t12_0", f.t12_0), r("t12_180", f.t12_180), r("t1_0", f.t1_0), r("t1_180", f.t1_180);
-    r("t5_0", f.t5_0), r("t5_180", f.t5_180), r("t2_0", f.t2_0), r("t2_180", f.t2_180);
-    r("tdc_0", f.tdc_0), r("tdc_180", f.tdc_180), r("Id_0", f.Id_0), r("Id_180", f.Id_180);
-    r("Idc_0", f.Idc_0), r("Idc_180", f.Idc_180), r("Rl", f.Rl), r("Rl1", f.Rl1), r("Rl2", f.Rl2);
-    r("Idn", f.Idn), r("RcdType", f.RcdType), r("Multiplier", f.Multiplier), r("Ulim", f.Ulim);
-    r("Rlim", f.Rlim);
-}
-
-void Visit(const TFunct_EARTH& f, Recorder& r) {
-    r.Settings(f);
-    r("R", f.R), r("Re", f.Re), r("Rc", f.Rc), r("Rp", f.Rp), r("Limit", f.Limit), r("Rho", f.Rho);
-    r("Distance", f.Distance);
-}
-
-void Visit(const TFunct_CURRENT& f, Recorder& r) {
-    r.Settings(f);
-    r("I", f.I), r("Limit", f.Limit), r("I1", f.I1), r("I2", f.I2);
-}
-
-void Visit(const TFunct_SENSOR& f, Recorder& r) {
-    r.Settings(f);
-    r("E", f.E), r("Limit", f.Limit);
-}
-
-void Visit(const TFunct_IMD& f, Recorder& r) {
-    r.Settings(f);
-    r.Settings(f.Second, "second ");
-    r("R1", f.R1), r("R2", f.R2), r("I1", f.I1), r("I2", f.I2), r("LimI", f.CurrentLimit);
-    r("LimR", f.ResistanceLimit);
-}
-
-void Visit(const TFunct_ISFL& f, Recorder& r) {
-    r.Settings(f);
-    r("Isc1", f.Isc1), r("Isc2", f.Isc2), r("Limit", f.Limit);
-}
-
-template <auto Member>
-Snapshot Values(const TResultsData& data) {
-    Snapshot out;
-    Recorder recorder{out};
-    Visit(data.*Member, recorder);
-    return out;
-}
-
-template <auto Member>
-Snapshot Units(const TResultsData& data) {
-    Snapshot out;
-    Recorder recorder{out, true};
-    Visit(data.*Member, recorder);
-    return out;
-}
-
-using Take = Snapshot (*)(const TResultsData&);
-
-// "key=value; key=value" as a snapshot.
-Snapshot Parse(std::string_view text) {
-    Snapshot out;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find(';'), text.size());
-        std::string_view item = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        while (item.starts_with(' '))
-            item.remove_prefix(1);
-        const std::size_t equals = item.find('=');
-        if (equals != std::string_view::npos)
-            out[std::string(item.substr(0, equals))] = item.substr(equals + 1);
-    }
-    return out;
-}
-
-struct Case {
-    const char* Record;
-    Take Family;
-    std::string Expected;
-    bool Unknown = false;
-    const char* Edition = "";
-};
+using testing::BaseUnitsCase;
+using testing::CheckBaseUnits;
+using testing::CheckSnapshots;
+using testing::SnapshotCase;
+using testing::Take;
+using testing::Units;
+using testing::Values;
 
 // Codes 1 to 15 and 116 in one language whose volt and ampere texts differ from the plain symbols, so
 // that a unit taken from the language shows.
@@ -183,13 +28,6 @@ class OlderMeasurement : public ::testing::Test {
                           LanguageTexts(IniFile::Parse("[Language]\nUnit_V=Volt\nUnit_A=Amp\n"), nullptr));
     }
     void TearDown() override { SetActiveLanguage(std::string(kEnglishSection), LanguageTexts()); }
-
-    static void Check(const Case& c) {
-        TResultsData data;
-        const DecodeResult result = DecodeRecord(c.Record, 1, c.Edition, data);
-        EXPECT_EQ(result.UnknownFunction, c.Unknown) << c.Record;
-        EXPECT_EQ(c.Family(data), Parse(c.Expected)) << c.Record << " " << c.Edition;
-    }
 };
 
 // Every quantity of the function gets its base unit before the fields are read, whatever the record holds.
@@ -200,11 +38,7 @@ TEST_F(OlderMeasurement, BaseUnits) {
         "R23=#S258; Um Rln=V; Um Roc+=V; Um Roc-=V; Um Roc=V; Um Rlpe=V; Um Rnpe=V; Um R=V; Um R12=V; Um "
         "R13=V; "
         "Um R23=V; Uiso=V; Limit=#S258";
-    const struct {
-        const char* Record;
-        Take Family;
-        std::string Expected;
-    } cases[] = {
+    const BaseUnitsCase cases[] = {
         {"F;1;", Units<&TResultsData::Volt>, "Uln=V; Ulpe=V; Unpe=V; U21=V; U31=V; U32=V; f=Hz"},
         {"F;2;", Units<&TResultsData::Iso>, iso},
         {"F;3;", Units<&TResultsData::Cont>,
@@ -230,11 +64,8 @@ TEST_F(OlderMeasurement, BaseUnits) {
         {"F;15;", Units<&TResultsData::Isfl>, "Isc1=A; Isc2=A; Limit=A"},
         {"F;116;", Units<&TResultsData::Iso>, iso + "; R60=#S258"},
     };
-    for (const auto& c : cases) {
-        TResultsData data;
-        EXPECT_FALSE(DecodeRecord(c.Record, 1, "", data).UnknownFunction) << c.Record;
-        EXPECT_EQ(c.Family(data), Parse(c.Expected)) << c.Record;
-    }
+    for (const BaseUnitsCase& c : cases)
+        CheckBaseUnits(c);
 }
 
 constexpr Take kVolt = Values<&TResultsData::Volt>;
@@ -246,9 +77,10 @@ constexpr Take kRcd = Values<&TResultsData::Rcd>;
 constexpr Take kEarth = Values<&TResultsData::Earth>;
 
 // Connection 1 without rotation reads Uln, Ulpe, Unpe; another connection U12 (kept as U21), U1pe, U2pe; a
-// rotation the line voltages U21, U31, U32. Field 3 is not read: the binary twin sends it empty.
+// rotation the line voltages U21, U31, U32. Field 3 is not read: the binary twin sends it empty. The second
+// connection field keeps its number (0 to 255); any other text leaves 0 and does not flag.
 TEST_F(OlderMeasurement, Voltage) {
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;1;0;0;1;0;0;230.1;229.8;0.4;50.0;", kVolt,
          "status=passed; setting=1; Uln=230.1|V; Ulpe=229.8|V; Unpe=0.4|V; f=50.0|Hz"},
         {"F;1;0;1;1;0;1;400;401;399;50.0;", kVolt,
@@ -259,17 +91,21 @@ TEST_F(OlderMeasurement, Voltage) {
          "setting=1; rotation=3; U21=401|V; U31=402|V; U32=403|V; f=50.0|Hz"},
         // Fields after f are ignored.
         {"F;1;7;0;1;9;0;230;-;-;50.0;7;", kVolt,
-         "status=passed; setting=1; Uln=230|V; Ulpe=-|V; Unpe=-|V; f=50.0|Hz"},
+         "status=passed; setting=1; connection2=9; Uln=230|V; Ulpe=-|V; Unpe=-|V; f=50.0|Hz"},
+        {"F;101;;0;2;255;0;398;;;50.0;", kVolt,
+         "status=passed; setting=2; connection2=255; U21=398|V; f=50.0|Hz"},
+        {"F;1;0;0;1;256;0;230;", kVolt, "status=passed; setting=1; Uln=230|V"},
+        {"F;1;0;0;1;x;0;230;", kVolt, "status=passed; setting=1; Uln=230|V"},
+        {"F;1;0;0;1;-1;0;230;", kVolt, "status=passed; setting=1; Uln=230|V"},
         {"F;1;0;0;6;0;0;230;", kVolt, "status=passed; U21=230|V", true},
         {"F;1;0;0;1;0;4;230;", kVolt, "status=passed; setting=1; Uln=230|V", true},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // The sub-function numbers "11" to "14" and "20" to "29" are kept as the variants 10 to 23.
 TEST_F(OlderMeasurement, Insulation) {
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;2;1;0;500;1.00M;>999M;500;1;", kIso,
          "sub=1; status=passed; system=1; Uiso=500|V; Limit=1.00|M#S258; Rlpe=>999|M#S258; Um Rlpe=500|V"},
         {"F;2;3;1;250;0.50M;12.5M;3.20M;0.80M;251;252;253;2;", kIso,
@@ -292,14 +128,13 @@ TEST_F(OlderMeasurement, Insulation) {
         {"F;2;7;0;500;1M;8M;500;6;", kIso,
          "sub=7; status=passed; Uiso=500|V; Limit=1|M#S258; R13=8|M#S258; Um R13=500|V", true},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // Variant 2 reads the fuse current (language unit "Unit_A") and Uc ("Unit_V") only with the fuse flag "0".
 // The binary twin keeps its supply system in field 12.
 TEST_F(OlderMeasurement, Continuity) {
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;3;0;0;2.00;0.15;1;", kCont, "status=passed; system=1; Limit559=2.00|#S258; R=0.15|#S258"},
         {"F;3;1;1;---;0.52;0.51;0.53;2;", kCont,
          "sub=1; status=failed; system=2; Limit559=-|#S258; R=0.52|#S258; R+=0.51|#S258; R-=0.53|#S258"},
@@ -320,8 +155,7 @@ TEST_F(OlderMeasurement, Continuity) {
         {"F;3;2;0;2;16;", kCont, "sub=2; status=passed", true},
         {"F;3;6;0;", kCont, "status=passed", true},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // The limit is Z_lim for the edition keys "Alquin", "Aus" and "NEWZELAND", else Isc_lim; the voltage drop
@@ -332,7 +166,7 @@ TEST_F(OlderMeasurement, LineImpedance) {
         "Z=0.52|#S258; Isc=442|A; R=0.50|#S258; Xl=0.12|#S258; ";
     const std::string plainCurrentLimit = plain + "Isc_lim=80|A",
                       plainImpedanceLimit = plain + "Z_lim=80|#S258";
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;4;0;0;gG;16;0.4;80;0.52;442;0.50;0.12;3;1;", kLine, plainCurrentLimit},
         {"F;4;0;0;gG;16;0.4;80;0.52;442;0.50;0.12;3;1;", kLine, plainImpedanceLimit, false, "Aus"},
         {"F;4;0;0;gG;16;0.4;80;0.52;442;0.50;0.12;3;1;", kLine, plainImpedanceLimit, false, "NEWZELAND"},
@@ -363,8 +197,7 @@ TEST_F(OlderMeasurement, LineImpedance) {
          "Isc=442|A; R=0.50|#S258; Xl=0.12|#S258",
          true},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // Loop kinds 3 to 5 read the RCD-friendly loop Z1, Z2, Isc1, Isc2. Sub-function "9" sends the RCD settings
@@ -374,7 +207,7 @@ TEST_F(OlderMeasurement, LoopImpedance) {
     auto with = [](std::string settings) {
         return settings + "; Z=0.60|#S258; Isc=383|A; R=0.58|#S258; Xl=0.15|#S258";
     };
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;5;0;0;1;gG;16;0.4;80;0.60;383;0.58;0.15;3;", kLoop,
          with("status=passed; setting=1; second setting=3; FuseType=gG; FuseCurrent=16|A; FuseTime=0.4|s; "
               "Isc_lim=80|A")},
@@ -402,15 +235,14 @@ TEST_F(OlderMeasurement, LoopImpedance) {
         {"F;5;4;0;", kLoop, "status=passed", true},
         {"F;5;0;0;6;", kLoop, "status=passed", true},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // Field 5 the supply system; with a reduced low voltage or PP230 supply the contact-voltage group reads
 // two contact voltages. Fields the group never sends flag; "not read" fields and those after the
 // automatic sequence's DC trip times do not.
 TEST_F(OlderMeasurement, Rcd) {
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;6;0;0;1;30m;G;x1;50;25.3m;3.2;", kRcd,
          "status=passed; system=1; Idn=30|mA; RcdType=G; Multiplier=x1; Ulim=50|V; t=25.3|ms; Uc=3.2|V"},
         {"F;6;16;1;2;30m;S;25;21.0m;4.1;31m;7;", kRcd,
@@ -435,13 +267,12 @@ TEST_F(OlderMeasurement, Rcd) {
         {"F;6;4;0;", kRcd, "status=passed", true},
         {"F;6;22;0;", kRcd, "status=passed", true},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // Field 3 the method; the binary twin sends its supply system only in field 10.
 TEST_F(OlderMeasurement, Earth) {
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;8;0;0;10.0;2.35;120;1.1k;1;", kEarth,
          "status=passed; system=1; Limit=10.0|#S258; R=2.35|#S258; Rc=120|#S258; Rp=1.1|k#S258"},
         {"F;8;1;1;10.0;12.5;3.0;150;2.0k;2;", kEarth,
@@ -457,8 +288,7 @@ TEST_F(OlderMeasurement, Earth) {
         {"F;8;4;0;", kEarth, "status=passed", true},
         {"F;8;2;0;10.0;4.2;6;", kEarth, "sub=2; status=passed; Limit=10.0|#S258; R=4.2|#S258", true},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // Current, illuminance, insulation monitor check, first fault leakage current and insulation diagnosis:
@@ -466,7 +296,7 @@ TEST_F(OlderMeasurement, Earth) {
 TEST_F(OlderMeasurement, SingleLayoutFunctions) {
     const Take current = Values<&TResultsData::Current>, sensor = Values<&TResultsData::Sensor>;
     const Take imd = Values<&TResultsData::Imd>, isfl = Values<&TResultsData::Isfl>;
-    const Case cases[] = {
+    const SnapshotCase cases[] = {
         {"F;9;0;0;10.0;2.5m;1;", current, "status=passed; system=1; Limit=10.0|A; I=2.5|mA"},
         {"F;109;0;3;--;1k;2;", current, "system=2; Limit=-|A; I=1|kA"},
         {"F;13;x;5;500;1.2k;1;", sensor, "status=notEvaluated; system=1; Limit=500|lux; E=1.2k|lux"},
@@ -484,8 +314,7 @@ TEST_F(OlderMeasurement, SingleLayoutFunctions) {
          "status=passed; system=1; R=25.3G|#S258; Um R=1000|V; R60=24.1G|#S258; DAR=1.05|; PI=2.10|; "
          "Uiso=1000|V"},
     };
-    for (const Case& c : cases)
-        Check(c);
+    CheckSnapshots(cases);
 }
 
 // Mapping C: "0" passed, "1" failed, "2" failed (second kind), "3" and "4" no status, "5" not evaluated,

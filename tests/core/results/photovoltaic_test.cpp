@@ -7,30 +7,15 @@
 #include "core/app/language.h"
 #include "core/results/pv_curve.h"
 #include "core/results/result_decoder.h"
+#include "results_test_support.h"
 
 namespace veltro {
 namespace {
 
-using PickValue = const TResultValue& (*)(const TResultsData&);
-using PickText = const std::string& (*)(const TResultsData&);
-
-#define QUANTITY(path) #path, [](const TResultsData& d) -> const TResultValue& { return d.Solar.path; }
-#define TEXT(path) #path, [](const TResultsData& d) -> const std::string& { return d.Solar.path; }
+using testing::ExpectedText;
+using testing::ExpectedValue;
 
 const std::string kDegree = "\u00B0C";
-
-struct ExpectedValue {
-    const char* Name;
-    PickValue Pick;
-    std::string Value;
-    std::string Unit;
-};
-
-struct ExpectedText {
-    const char* Name;
-    PickText Pick;
-    std::string Text;
-};
 
 struct PvCase {
     std::string Record;
@@ -57,12 +42,8 @@ void CheckPv(const PvCase& c, TGraphData_Solar* curve = nullptr) {
     EXPECT_EQ(solar.Second.Setting, c.TemperatureKind);
     EXPECT_EQ(solar.Second.SubFunction, c.IrradianceSource);
     EXPECT_EQ(solar.Setting, c.InverterKind);
-    for (const ExpectedValue& expected : c.Values) {
-        EXPECT_EQ(expected.Pick(data).Value, expected.Value) << expected.Name;
-        EXPECT_EQ(expected.Pick(data).Unit, expected.Unit) << expected.Name;
-    }
-    for (const ExpectedText& expected : c.Texts)
-        EXPECT_EQ(expected.Pick(data), expected.Text) << expected.Name;
+    testing::ExpectValues(data, c.Values);
+    testing::ExpectTexts(data, c.Texts);
 }
 
 // The language texts of the temperature sensors, for the module block.
@@ -80,23 +61,23 @@ class PvRecords : public ::testing::Test {
 const std::string kModuleFields =
     "SunPower X22;290;0;45;31.4;9.24;9.77;38.6;4.3m;-0.121;-0.41;0.35;2;3;2;500;12;2;";
 const std::vector<ExpectedValue> kModuleValues = {
-    {QUANTITY(Pmax), "290", "W"},
-    {QUANTITY(ModuleSpare), "0", ""},
-    {QUANTITY(NOCT), "45", kDegree},
-    {QUANTITY(ModuleUmpp), "31.4", "V"},
-    {QUANTITY(ModuleImpp), "9.24", "A"},
-    {QUANTITY(ModuleIsc), "9.77", "A"},
-    {QUANTITY(ModuleUoc), "38.6", "V"},
-    {QUANTITY(Alfa), "4.3", "mA/" + kDegree},
-    {QUANTITY(Beta), "-0.121", "V/" + kDegree},
-    {QUANTITY(Gamma), "-0.41", "%/" + kDegree},
-    {QUANTITY(Rs), "0.35", "#S258"},
-    {QUANTITY(IrrMin), "500", "W/m2"},
+    VALUE(Solar.Pmax, "290", "W"),
+    VALUE(Solar.ModuleSpare, "0", ""),
+    VALUE(Solar.NOCT, "45", kDegree),
+    VALUE(Solar.ModuleUmpp, "31.4", "V"),
+    VALUE(Solar.ModuleImpp, "9.24", "A"),
+    VALUE(Solar.ModuleIsc, "9.77", "A"),
+    VALUE(Solar.ModuleUoc, "38.6", "V"),
+    VALUE(Solar.Alfa, "4.3", "mA/" + kDegree),
+    VALUE(Solar.Beta, "-0.121", "V/" + kDegree),
+    VALUE(Solar.Gamma, "-0.41", "%/" + kDegree),
+    VALUE(Solar.Rs, "0.35", "#S258"),
+    VALUE(Solar.IrrMin, "500", "W/m2"),
 };
 const std::vector<ExpectedText> kModuleTexts = {
-    {TEXT(ModuleName), "SunPower X22"}, {TEXT(TestStandard), "IEC_60891"},
-    {TEXT(IrradianceSensor), "Pyran."}, {TEXT(TemperatureSensor), "T cell"},
-    {TEXT(ModulesInSeries), "12"},      {TEXT(ModulesInParallel), "2"},
+    TEXT(Solar.ModuleName, "SunPower X22"), TEXT(Solar.TestStandard, "IEC_60891"),
+    TEXT(Solar.IrradianceSensor, "Pyran."), TEXT(Solar.TemperatureSensor, "T cell"),
+    TEXT(Solar.ModulesInSeries, "12"),      TEXT(Solar.ModulesInParallel, "2"),
 };
 
 template <class T>
@@ -108,27 +89,27 @@ std::vector<T> Join(std::vector<T> first, const std::vector<T>& second) {
 TEST_F(PvRecords, PanelUocIscEnvironmentAndInverter) {
     const std::vector<ExpectedValue> panel = Join(
         {
-            {QUANTITY(Stc.U), "35.2", "V"},
-            {QUANTITY(Stc.I), "8.12", "A"},
-            {QUANTITY(Stc.P), "285.8", "W"},
-            {QUANTITY(Measured.U), "33.9", "V"},
-            {QUANTITY(Measured.I), "7.45", "A"},
-            {QUANTITY(Measured.P), "252.6", "W"},
-            {QUANTITY(PmStc), "290", "W"},
-            {QUANTITY(EtaStc), "98.6", "%"},
-            {QUANTITY(PtMeasured), "255.1", "W"},
-            {QUANTITY(EtaMeasured), "99.0", "%"},
-            {QUANTITY(Irr), "850", "W/m2"},
-            {QUANTITY(T), "45.3", kDegree},
-            {QUANTITY(CorrectT), "1", ""},
-            {QUANTITY(WarnIrr), "5", "%"},
-            {QUANTITY(WarnUoc), "3", "%"},
-            {QUANTITY(Tcell_5), "44.8", kDegree},
-            {QUANTITY(Tcell_10), "45.1", kDegree},
-            {QUANTITY(Tcell_15), "45.3", kDegree},
+            VALUE(Solar.Stc.U, "35.2", "V"),
+            VALUE(Solar.Stc.I, "8.12", "A"),
+            VALUE(Solar.Stc.P, "285.8", "W"),
+            VALUE(Solar.Measured.U, "33.9", "V"),
+            VALUE(Solar.Measured.I, "7.45", "A"),
+            VALUE(Solar.Measured.P, "252.6", "W"),
+            VALUE(Solar.PmStc, "290", "W"),
+            VALUE(Solar.EtaStc, "98.6", "%"),
+            VALUE(Solar.PtMeasured, "255.1", "W"),
+            VALUE(Solar.EtaMeasured, "99.0", "%"),
+            VALUE(Solar.Irr, "850", "W/m2"),
+            VALUE(Solar.T, "45.3", kDegree),
+            VALUE(Solar.CorrectT, "1", ""),
+            VALUE(Solar.WarnIrr, "5", "%"),
+            VALUE(Solar.WarnUoc, "3", "%"),
+            VALUE(Solar.Tcell_5, "44.8", kDegree),
+            VALUE(Solar.Tcell_10, "45.1", kDegree),
+            VALUE(Solar.Tcell_15, "45.3", kDegree),
         },
         kModuleValues);
-    const std::vector<ExpectedText> panelTexts = Join({{TEXT(HiddenText), "ok"}}, kModuleTexts);
+    const std::vector<ExpectedText> panelTexts = Join({TEXT(Solar.HiddenText, "ok")}, kModuleTexts);
     const std::string panelRecord =
         "F;66;1;0;35.2;8.12;285.8;33.9;7.45;252.6;290;98.6;255.1;99.0;2;1;850;45.3;" + kModuleFields +
         "1;5;3;44.8;45.1;45.3;ok;";
@@ -137,61 +118,61 @@ TEST_F(PvRecords, PanelUocIscEnvironmentAndInverter) {
         "F;66;2;1;38.4;9.71;36.9;8.02;1;0;812;21.5;Mono 60;250;x;44;30.1;8.31;8.87;37.9;0.0043;-0.13;-0.45;"
         "0.5k;1;4;1;400;10;1;0;10;2;20.4;20.9;21.5;;";
     const std::vector<ExpectedValue> uocIsc = {
-        {QUANTITY(Stc.Uoc), "38.4", "V"},
-        {QUANTITY(Stc.Isc), "9.71", "A"},
-        {QUANTITY(Measured.Uoc), "36.9", "V"},
-        {QUANTITY(Measured.Isc), "8.02", "A"},
-        {QUANTITY(Irr), "812", "W/m2"},
-        {QUANTITY(T), "21.5", kDegree},
-        {QUANTITY(Pmax), "250", "W"},
-        {QUANTITY(ModuleSpare), "x", ""},
-        {QUANTITY(NOCT), "44", kDegree},
-        {QUANTITY(ModuleUmpp), "30.1", "V"},
-        {QUANTITY(ModuleImpp), "8.31", "A"},
-        {QUANTITY(ModuleIsc), "8.87", "A"},
-        {QUANTITY(ModuleUoc), "37.9", "V"},
-        {QUANTITY(Alfa), "0.0043", "A/" + kDegree},
-        {QUANTITY(Beta), "-0.13", "V/" + kDegree},
-        {QUANTITY(Gamma), "-0.45", "%/" + kDegree},
-        {QUANTITY(Rs), "0.5k", "#S258"},
-        {QUANTITY(IrrMin), "400", "W/m2"},
-        {QUANTITY(CorrectT), "0", ""},
-        {QUANTITY(WarnIrr), "10", "%"},
-        {QUANTITY(WarnUoc), "2", "%"},
-        {QUANTITY(Tcell_5), "20.4", kDegree},
-        {QUANTITY(Tcell_10), "20.9", kDegree},
-        {QUANTITY(Tcell_15), "21.5", kDegree},
-        {QUANTITY(Stc.U), "", "V"},
-        {QUANTITY(Measured.U), "", "V"},
+        VALUE(Solar.Stc.Uoc, "38.4", "V"),
+        VALUE(Solar.Stc.Isc, "9.71", "A"),
+        VALUE(Solar.Measured.Uoc, "36.9", "V"),
+        VALUE(Solar.Measured.Isc, "8.02", "A"),
+        VALUE(Solar.Irr, "812", "W/m2"),
+        VALUE(Solar.T, "21.5", kDegree),
+        VALUE(Solar.Pmax, "250", "W"),
+        VALUE(Solar.ModuleSpare, "x", ""),
+        VALUE(Solar.NOCT, "44", kDegree),
+        VALUE(Solar.ModuleUmpp, "30.1", "V"),
+        VALUE(Solar.ModuleImpp, "8.31", "A"),
+        VALUE(Solar.ModuleIsc, "8.87", "A"),
+        VALUE(Solar.ModuleUoc, "37.9", "V"),
+        VALUE(Solar.Alfa, "0.0043", "A/" + kDegree),
+        VALUE(Solar.Beta, "-0.13", "V/" + kDegree),
+        VALUE(Solar.Gamma, "-0.45", "%/" + kDegree),
+        VALUE(Solar.Rs, "0.5k", "#S258"),
+        VALUE(Solar.IrrMin, "400", "W/m2"),
+        VALUE(Solar.CorrectT, "0", ""),
+        VALUE(Solar.WarnIrr, "10", "%"),
+        VALUE(Solar.WarnUoc, "2", "%"),
+        VALUE(Solar.Tcell_5, "20.4", kDegree),
+        VALUE(Solar.Tcell_10, "20.9", kDegree),
+        VALUE(Solar.Tcell_15, "21.5", kDegree),
+        VALUE(Solar.Stc.U, "", "V"),
+        VALUE(Solar.Measured.U, "", "V"),
     };
     const std::vector<ExpectedText> uocIscTexts = {
-        {TEXT(ModuleName), "Mono 60"},
-        {TEXT(TestStandard), "CEI_82_25"},
-        {TEXT(IrradianceSensor), "PV Cell"},
-        {TEXT(TemperatureSensor), "T amb"},
-        {TEXT(ModulesInSeries), "10"},
-        {TEXT(ModulesInParallel), "1"},
-        {TEXT(HiddenText), ""},
+        TEXT(Solar.ModuleName, "Mono 60"),
+        TEXT(Solar.TestStandard, "CEI_82_25"),
+        TEXT(Solar.IrradianceSensor, "PV Cell"),
+        TEXT(Solar.TemperatureSensor, "T amb"),
+        TEXT(Solar.ModulesInSeries, "10"),
+        TEXT(Solar.ModulesInParallel, "1"),
+        TEXT(Solar.HiddenText, ""),
     };
 
     const std::vector<ExpectedValue> sides = {
-        {QUANTITY(InverterUdc), "520.4", "V"}, {QUANTITY(InverterUac), "231.2", "V"},
-        {QUANTITY(InverterIdc), "9.85", "A"},  {QUANTITY(InverterIac), "21.30", "A"},
-        {QUANTITY(InverterPdc), "5126", "W"},  {QUANTITY(InverterPac), "4925", "W"},
-        {QUANTITY(InverterEta), "96.1", "%"},
+        VALUE(Solar.InverterUdc, "520.4", "V"), VALUE(Solar.InverterUac, "231.2", "V"),
+        VALUE(Solar.InverterIdc, "9.85", "A"),  VALUE(Solar.InverterIac, "21.30", "A"),
+        VALUE(Solar.InverterPdc, "5126", "W"),  VALUE(Solar.InverterPac, "4925", "W"),
+        VALUE(Solar.InverterEta, "96.1", "%"),
     };
     const std::vector<ExpectedValue> threePhases =
         Join(sides, {
-                        {QUANTITY(PhaseP[0]), "1650", "W"},  {QUANTITY(PhaseP[1]), "1648", "W"},
-                        {QUANTITY(PhaseP[2]), "1652", "W"},  {QUANTITY(PhaseP[3]), "4950", "W"},
-                        {QUANTITY(PhaseQ[0]), "120", "W"},   {QUANTITY(PhaseQ[1]), "118", "W"},
-                        {QUANTITY(PhaseQ[2]), "121", "W"},   {QUANTITY(PhaseQ[3]), "359", "W"},
-                        {QUANTITY(PhaseS[0]), "1654", "W"},  {QUANTITY(PhaseS[1]), "1652", "W"},
-                        {QUANTITY(PhaseS[2]), "1656", "W"},  {QUANTITY(PhaseS[3]), "4962", "W"},
-                        {QUANTITY(PhaseU[0]), "230.1", "V"}, {QUANTITY(PhaseU[1]), "229.8", "V"},
-                        {QUANTITY(PhaseU[2]), "230.4", "V"}, {QUANTITY(PhaseI[0]), "7.19", "A"},
-                        {QUANTITY(PhaseI[1]), "7.18", "A"},  {QUANTITY(PhaseI[2]), "7.20", "A"},
-                        {QUANTITY(PhaseEta), "96.5", "%"},
+                        VALUE(Solar.PhaseP[0], "1650", "W"),  VALUE(Solar.PhaseP[1], "1648", "W"),
+                        VALUE(Solar.PhaseP[2], "1652", "W"),  VALUE(Solar.PhaseP[3], "4950", "W"),
+                        VALUE(Solar.PhaseQ[0], "120", "W"),   VALUE(Solar.PhaseQ[1], "118", "W"),
+                        VALUE(Solar.PhaseQ[2], "121", "W"),   VALUE(Solar.PhaseQ[3], "359", "W"),
+                        VALUE(Solar.PhaseS[0], "1654", "W"),  VALUE(Solar.PhaseS[1], "1652", "W"),
+                        VALUE(Solar.PhaseS[2], "1656", "W"),  VALUE(Solar.PhaseS[3], "4962", "W"),
+                        VALUE(Solar.PhaseU[0], "230.1", "V"), VALUE(Solar.PhaseU[1], "229.8", "V"),
+                        VALUE(Solar.PhaseU[2], "230.4", "V"), VALUE(Solar.PhaseI[0], "7.19", "A"),
+                        VALUE(Solar.PhaseI[1], "7.18", "A"),  VALUE(Solar.PhaseI[2], "7.20", "A"),
+                        VALUE(Solar.PhaseEta, "96.5", "%"),
                     });
     const std::string sidesFields = "520.4;231.2;9.85;21.30;5126;4925;96.1;";
     const std::string threePhaseRecord = "F;66;3;3;2;" + sidesFields +
@@ -204,7 +185,7 @@ TEST_F(PvRecords, PanelUocIscEnvironmentAndInverter) {
         {uocIscRecord, 1, 2, Verdict::NotEvaluated, 1, 0, 0, false, uocIsc, uocIscTexts},
         {uocIscRecord + "x;", 1, 2, Verdict::NotEvaluated, 1, 0, 0, true, uocIsc, uocIscTexts},
         {"F;66;3;0;0;" + sidesFields, 1, 3, Verdict::Passed, 0, 0, 0, false,
-         Join(sides, {{QUANTITY(PhaseP[0]), "", "W"}})},
+         Join(sides, {VALUE(Solar.PhaseP[0], "", "W")})},
         {"F;66;3;0;0;" + sidesFields + "1650;", 1, 3, Verdict::Passed, 0, 0, 0, true, sides},
         {"F;66;3;2;1;5126;4925;96.1;",
          1,
@@ -214,10 +195,8 @@ TEST_F(PvRecords, PanelUocIscEnvironmentAndInverter) {
          0,
          1,
          false,
-         {{QUANTITY(InverterPdc), "5126", "W"},
-          {QUANTITY(InverterPac), "4925", "W"},
-          {QUANTITY(InverterEta), "96.1", "%"},
-          {QUANTITY(InverterUdc), "", "V"}}},
+         {VALUE(Solar.InverterPdc, "5126", "W"), VALUE(Solar.InverterPac, "4925", "W"),
+          VALUE(Solar.InverterEta, "96.1", "%"), VALUE(Solar.InverterUdc, "", "V")}},
         {"F;66;3;2;1;5126;4925;96.1;0;", 1, 3, Verdict::Failed, 0, 0, 1, true, {}},
         {threePhaseRecord, 1, 3, Verdict::Failed2, 0, 0, 2, false, threePhases},
         {threePhaseRecord + "0;", 1, 3, Verdict::Failed2, 0, 0, 2, true, threePhases},
@@ -230,11 +209,11 @@ TEST_F(PvRecords, PanelUocIscEnvironmentAndInverter) {
          2,
          0,
          false,
-         {{QUANTITY(Irr), "905", "W/m2"}, {QUANTITY(T), "24.8", kDegree}}},
+         {VALUE(Solar.Irr, "905", "W/m2"), VALUE(Solar.T, "24.8", kDegree)}},
         {"F;66;4;0;1;2;905;24.8;0;", 1, 4, Verdict::Passed, 1, 2, 0, true, {}},
         // Enumerations and the status outside their lists.
-        {"F;66;4;0;3;2;905;24.8;", 1, 4, Verdict::Passed, 0, 2, 0, true, {{QUANTITY(Irr), "905", "W/m2"}}},
-        {"F;66;4;0;1;3;905;24.8;", 1, 4, Verdict::Passed, 1, 0, 0, true, {{QUANTITY(T), "24.8", kDegree}}},
+        {"F;66;4;0;3;2;905;24.8;", 1, 4, Verdict::Passed, 0, 2, 0, true, {VALUE(Solar.Irr, "905", "W/m2")}},
+        {"F;66;4;0;1;3;905;24.8;", 1, 4, Verdict::Passed, 1, 0, 0, true, {VALUE(Solar.T, "24.8", kDegree)}},
         {"F;66;4;4;1;2;", 1, 4, Verdict::None, 1, 2, 0, true, {}},
         {"F;66;6;0;1;", 1, 0, Verdict::Passed, 0, 0, 0, true, {}},
     };
@@ -260,18 +239,18 @@ const std::string kCurveLeading =
 
 const std::vector<ExpectedValue> kCurveLeadingValues = Join(
     {
-        {QUANTITY(Stc.Uoc), "38.4", "V"},
-        {QUANTITY(Measured.Uoc), "36.9", "V"},
-        {QUANTITY(Stc.Isc), "9.71", "A"},
-        {QUANTITY(Measured.Isc), "8.02", "A"},
-        {QUANTITY(Stc.Umpp), "31.6", "V"},
-        {QUANTITY(Measured.Umpp), "30.2", "V"},
-        {QUANTITY(Stc.Impp), "9.20", "A"},
-        {QUANTITY(Measured.Impp), "7.60", "A"},
-        {QUANTITY(Stc.Pmpp), "290.7", "W"},
-        {QUANTITY(Measured.Pmpp), "229.5", "W"},
-        {QUANTITY(Irr), "812", "W/m2"},
-        {QUANTITY(T), "41.0", kDegree},
+        VALUE(Solar.Stc.Uoc, "38.4", "V"),
+        VALUE(Solar.Measured.Uoc, "36.9", "V"),
+        VALUE(Solar.Stc.Isc, "9.71", "A"),
+        VALUE(Solar.Measured.Isc, "8.02", "A"),
+        VALUE(Solar.Stc.Umpp, "31.6", "V"),
+        VALUE(Solar.Measured.Umpp, "30.2", "V"),
+        VALUE(Solar.Stc.Impp, "9.20", "A"),
+        VALUE(Solar.Measured.Impp, "7.60", "A"),
+        VALUE(Solar.Stc.Pmpp, "290.7", "W"),
+        VALUE(Solar.Measured.Pmpp, "229.5", "W"),
+        VALUE(Solar.Irr, "812", "W/m2"),
+        VALUE(Solar.T, "41.0", kDegree),
     },
     kModuleValues);
 
@@ -326,14 +305,14 @@ const std::string kVersion3Record = kCurveLeading +
 TEST_F(PvRecords, CurveFromLayoutVersion3) {
     const std::vector<ExpectedValue> values =
         Join(kCurveLeadingValues, {
-                                      {QUANTITY(CorrectT), "0", ""},
-                                      {QUANTITY(WarnIrr), "5", "%"},
-                                      {QUANTITY(WarnUoc), "3", "%"},
-                                      {QUANTITY(Tcell_5), "40.2", kDegree},
-                                      {QUANTITY(Tcell_10), "40.6", kDegree},
-                                      {QUANTITY(Tcell_15), "41.0", kDegree},
+                                      VALUE(Solar.CorrectT, "0", ""),
+                                      VALUE(Solar.WarnIrr, "5", "%"),
+                                      VALUE(Solar.WarnUoc, "3", "%"),
+                                      VALUE(Solar.Tcell_5, "40.2", kDegree),
+                                      VALUE(Solar.Tcell_10, "40.6", kDegree),
+                                      VALUE(Solar.Tcell_15, "41.0", kDegree),
                                   });
-    const std::vector<ExpectedText> texts = Join({{TEXT(HiddenText), "x"}}, kModuleTexts);
+    const std::vector<ExpectedText> texts = Join({TEXT(Solar.HiddenText, "x")}, kModuleTexts);
     for (const bool extraField : {false, true}) {
         TGraphData_Solar curve;
         curve.Points.resize(7);  // left from an earlier record
@@ -375,9 +354,9 @@ TEST_F(PvRecords, CurveUpToLayoutVersion2) {
                                "0;229.5;0;"
                                "0;290.7;0;";
     const std::vector<ExpectedValue> values = Join(kCurveLeadingValues, {
-                                                                            {QUANTITY(CorrectT), "", ""},
-                                                                            {QUANTITY(WarnIrr), "", "%"},
-                                                                            {QUANTITY(Tcell_5), "", kDegree},
+                                                                            VALUE(Solar.CorrectT, "", ""),
+                                                                            VALUE(Solar.WarnIrr, "", "%"),
+                                                                            VALUE(Solar.Tcell_5, "", kDegree),
                                                                         });
     for (const int version : {1, 2}) {
         for (const bool extraField : {false, true}) {
@@ -544,15 +523,16 @@ TEST_F(PvRecords, CurveCountBoundedByTheRecord) {
         std::size_t points;
         bool unknown;
         const char* tcell5;
+        int32_t count;  // the point count the record gives
     } cases[] = {
-        {kCurveLeading + "0;5;3;4000000;1;2;3;", 3, 3, false, ""},
-        {kCurveLeading + "0;5;3;999999999;1;2;", 3, 2, false, ""},
-        {kCurveLeading + "4000000;1;2;", 2, 2, false, ""},
-        {kCurveLeading + "0;5;3;0;40.2;40.6;41.0;x;", 3, 0, false, "40.2"},
-        {kCurveLeading + "0;5;3;0;40.2;40.6;41.0;x;y;", 3, 0, true, "40.2"},
-        {kCurveLeading + "0;5;3;abc;40.2;", 3, 0, false, "40.2"},  // not a number: no points
-        {kCurveLeading + "-2;1;", 2, 0, true, ""},
-        {kCurveLeading + "0;", 1, 0, false, ""},
+        {kCurveLeading + "0;5;3;4000000;1;2;3;", 3, 3, false, "", 4000000},
+        {kCurveLeading + "0;5;3;999999999;1;2;", 3, 2, false, "", 999999999},
+        {kCurveLeading + "4000000;1;2;", 2, 2, false, "", 4000000},
+        {kCurveLeading + "0;5;3;0;40.2;40.6;41.0;x;", 3, 0, false, "40.2", 0},
+        {kCurveLeading + "0;5;3;0;40.2;40.6;41.0;x;y;", 3, 0, true, "40.2", 0},
+        {kCurveLeading + "0;5;3;abc;40.2;", 3, 0, false, "40.2", 0},  // not a number: no points
+        {kCurveLeading + "-2;1;", 2, 0, true, "", 0},
+        {kCurveLeading + "0;", 1, 0, false, "", 0},
     };
     for (const auto& c : cases) {
         TGraphData_Solar curve;
@@ -566,9 +546,31 @@ TEST_F(PvRecords, CurveCountBoundedByTheRecord) {
         EXPECT_EQ(curve.Measured.AxisMaxU, 0) << c.record;
         EXPECT_EQ(curve.Stc.LargestP, 0) << c.record;
         EXPECT_EQ(data.Solar.Tcell_5.Value, c.tcell5) << c.record;
+        EXPECT_EQ(data.Solar.CurvePoints, c.count) << c.record;
         for (std::size_t i = 0; i < curve.Points.size(); ++i)
             EXPECT_EQ(curve.Points[i].UMeasured.Value, std::to_string(i + 1)) << c.record;
     }
+}
+
+// The point count is kept in the decoded values of the U-I record; the next record starts without one and
+// reads its curve by its own count.
+TEST_F(PvRecords, CurvePointCountBelongsToItsRecord) {
+    TResultsData data;
+    TGraphData_Solar curve;
+    EXPECT_FALSE(
+        DecodeRecord(kCurveLeading + "2;1;2;3;4;5;6;7;8;9;10;11;12;", 2, "", data, &curve).UnknownFunction);
+    EXPECT_EQ(data.Solar.CurvePoints, 2);
+    EXPECT_EQ(curve.Points.size(), 2u);
+
+    EXPECT_FALSE(DecodeRecord("F;66;4;0;1;2;905;24.8;", 1, "", data, &curve).UnknownFunction);
+    EXPECT_EQ(data.Solar.CurvePoints, 0);
+    EXPECT_EQ(curve.Points.size(), 2u);  // only a U-I record touches the curve table
+
+    EXPECT_FALSE(DecodeRecord(kCurveLeading + "1;1;2;3;4;5;6;", 2, "", data, &curve).UnknownFunction);
+    EXPECT_EQ(data.Solar.CurvePoints, 1);
+    ASSERT_EQ(curve.Points.size(), 1u);
+    EXPECT_EQ(curve.Points[0].PStc.Value, "6");
+    EXPECT_TRUE(DecodeRecord(kCurveLeading + "1;1;2;3;4;5;6;7;", 2, "", data, &curve).UnknownFunction);
 }
 
 }  // namespace

@@ -8,27 +8,13 @@
 #include "core/app/ini_file.h"
 #include "core/app/language.h"
 #include "core/results/result_decoder.h"
+#include "results_test_support.h"
 
 namespace veltro {
 namespace {
 
-struct Quantity {
-    const char* name;
-    const TResultValue& (*get)(const TResultsData&);
-    std::string value, unit;
-};
-
-#define VALUE(path, value, unit)                                                                \
-    Quantity {                                                                                  \
-#path, [](const TResultsData& d) -> const TResultValue& { return d.path; }, value, unit \
-    }
-
-void ExpectQuantities(const TResultsData& data, const std::vector<Quantity>& quantities) {
-    for (const Quantity& q : quantities) {
-        EXPECT_EQ(q.get(data).Value, q.value) << q.name;
-        EXPECT_EQ(q.get(data).Unit, q.unit) << q.name;
-    }
-}
+using testing::ExpectedValue;
+using testing::ExpectValues;
 
 void ExpectList(const std::vector<TResultValue>& list, const std::vector<TResultValue>& expected) {
     ASSERT_EQ(list.size(), expected.size());
@@ -44,7 +30,7 @@ TEST(PowerLayouts, PowerAndEnergy) {
         int subFunction;
         Verdict status;
         bool unknown;
-        std::vector<Quantity> quantities;
+        std::vector<ExpectedValue> quantities;
         const char* time;
     } cases[] = {
         {"F;65;1;0;1.25k;1.30k;350;0.96;3.2%;0.85;",
@@ -77,7 +63,7 @@ TEST(PowerLayouts, PowerAndEnergy) {
         EXPECT_EQ(DecodeRecord(c.record, 1, "", data).UnknownFunction, c.unknown);
         EXPECT_EQ(data.Power.SubFunction, c.subFunction);
         EXPECT_EQ(data.Power.Status, c.status);
-        ExpectQuantities(data, c.quantities);
+        ExpectValues(data, c.quantities);
         EXPECT_EQ(data.Power.Time, c.time);
     }
 }
@@ -88,8 +74,10 @@ TEST(PowerLayouts, HarmonicsFollowTheirCount) {
     EXPECT_FALSE(result.UnknownFunction);
     EXPECT_EQ(data.Power.SubFunction, 3);
     EXPECT_EQ(data.Power.Status, Verdict::Failed2);
-    ExpectQuantities(data, {VALUE(Power.THD_U, "3.2%", ""), VALUE(Power.THD_I, "0.85", "A")});
-    EXPECT_EQ(data.Power.HarmonicsText, "3");
+    ExpectValues(data, {VALUE(Power.THD_U, "3.2%", ""), VALUE(Power.THD_I, "0.85", "A")});
+    EXPECT_EQ(data.Power.HarmonicCount, 3);
+    EXPECT_EQ(data.Power.SampleCount, 0);
+    EXPECT_EQ(data.Power.HarmonicsText, "");  // no field of the layout fills it
     ExpectList(data.Power.VoltageHarmonics, {{"230.1", "V"}, {"1.2", "V"}, {"0.8", "V"}});
     ExpectList(data.Power.CurrentHarmonics, {{"5.1", "A"}, {"0.3", "mA"}, {"0.2", "A"}});
     EXPECT_TRUE(data.Power.VoltageSamples.empty());
@@ -100,18 +88,20 @@ TEST(PowerLayouts, HarmonicsCountEdges) {
         const char* record;
         bool unknown;
         std::size_t voltages, currents;
+        int32_t count;
     } cases[] = {
-        {"F;65;3;0;1%;1;1;230;5.0;", false, 1, 1},
-        {"F;65;3;0;1%;1;1;230;5.0;7;", true, 1, 1},  // a value beyond the two lists
-        {"F;65;3;0;1%;1;0;230;", true, 0, 0},
-        {"F;65;3;0;1%;1;abc;230;", true, 0, 0},  // not a number: no harmonics
-        {"F;65;3;0;1%;1;-2;230;", true, 0, 0},
-        {"F;65;3;0;1%;1;2;230;1.0;5.0;", false, 2, 1},  // a short record keeps what it has
+        {"F;65;3;0;1%;1;1;230;5.0;", false, 1, 1, 1},
+        {"F;65;3;0;1%;1;1;230;5.0;7;", true, 1, 1, 1},  // a value beyond the two lists
+        {"F;65;3;0;1%;1;0;230;", true, 0, 0, 0},
+        {"F;65;3;0;1%;1;abc;230;", true, 0, 0, 0},  // not a number: no harmonics
+        {"F;65;3;0;1%;1;-2;230;", true, 0, 0, 0},
+        {"F;65;3;0;1%;1;2;230;1.0;5.0;", false, 2, 1, 2},  // a short record keeps what it has
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
         TResultsData data;
         EXPECT_EQ(DecodeRecord(c.record, 1, "", data).UnknownFunction, c.unknown);
+        EXPECT_EQ(data.Power.HarmonicCount, c.count);
         EXPECT_EQ(data.Power.VoltageHarmonics.size(), c.voltages);
         EXPECT_EQ(data.Power.CurrentHarmonics.size(), c.currents);
     }
@@ -124,8 +114,9 @@ TEST(PowerLayouts, HugeCountDoesNotReserveTheLists) {
         SCOPED_TRACE(record);
         TResultsData data;
         EXPECT_FALSE(DecodeRecord(record, 1, "", data).UnknownFunction);
-        const auto& voltages =
-            data.Power.SubFunction == 3 ? data.Power.VoltageHarmonics : data.Power.VoltageSamples;
+        const bool harmonics = data.Power.SubFunction == 3;
+        const auto& voltages = harmonics ? data.Power.VoltageHarmonics : data.Power.VoltageSamples;
+        EXPECT_EQ(harmonics ? data.Power.HarmonicCount : data.Power.SampleCount, 4000000);
         EXPECT_EQ(voltages.size(), 2u);
         EXPECT_LT(voltages.capacity(), 1000u);
         EXPECT_TRUE(data.Power.CurrentHarmonics.empty());
@@ -137,8 +128,10 @@ TEST(PowerLayouts, WaveShape) {
     TResultsData data;
     EXPECT_FALSE(DecodeRecord("F;65;6;0;229.8;4.95;2;-325;325;-7.0;7.0;", 1, "", data).UnknownFunction);
     EXPECT_EQ(data.Power.SubFunction, 6);
-    ExpectQuantities(data, {VALUE(Power.Uef, "229.8", "V"), VALUE(Power.Ief, "4.95", "A")});
-    EXPECT_EQ(data.Power.WaveText, "2");
+    ExpectValues(data, {VALUE(Power.Uef, "229.8", "V"), VALUE(Power.Ief, "4.95", "A")});
+    EXPECT_EQ(data.Power.SampleCount, 2);
+    EXPECT_EQ(data.Power.HarmonicCount, 0);
+    EXPECT_EQ(data.Power.WaveText, "");  // no field of the layout fills it
     ExpectList(data.Power.VoltageSamples, {{"-325", "V"}, {"325", "V"}});
     ExpectList(data.Power.CurrentSamples, {{"-7.0", "A"}, {"7.0", "A"}});
     EXPECT_TRUE(data.Power.VoltageHarmonics.empty());
@@ -172,45 +165,46 @@ TEST_F(PowerAnalyserLayout, TwoPhaseForm) {
     EXPECT_FALSE(DecodeRecord(record, 1, "", data).UnknownFunction);
     EXPECT_EQ(data.UIf.SubFunction, 1);
     EXPECT_EQ(data.UIf.Status, Verdict::Passed);
-    ExpectQuantities(data, {
-                               VALUE(UIf.U[0], "230.5", "Volt"),
-                               VALUE(UIf.U[1], "229.8", "Volt"),
-                               VALUE(UIf.I[0], "4.95", "Amp"),
-                               VALUE(UIf.I[1], "3.10", "Amp"),
-                               VALUE(UIf.PhiUI[0], "12", "°"),
-                               VALUE(UIf.PhiUI[1], "-8", "°"),
-                               VALUE(UIf.f, "50.01", "Hertz"),
-                               VALUE(UIf.PhiU[2], "180", "°"),
-                               VALUE(UIf.PhiII, "160", "°"),
-                               VALUE(UIf.Phases[0].P, "1.12k", "Watt"),
-                               VALUE(UIf.Phases[1].P, "705", "Watt"),
-                               VALUE(UIf.Phases[0].Q, "238", "var"),
-                               VALUE(UIf.Phases[1].Q, "99", "var"),
-                               VALUE(UIf.Phases[0].S, "1.14k", "VoltAmp"),
-                               VALUE(UIf.Phases[1].S, "712", "VoltAmp"),
-                               VALUE(UIf.Phases[0].PF, "0.98", ""),
-                               VALUE(UIf.Phases[1].PF, "0.99", ""),
-                               VALUE(UIf.Phases[0].DPF, "0.98", ""),
-                               VALUE(UIf.Phases[1].DPF, "0.99", ""),
-                               VALUE(UIf.PhiU[0], "0", "°"),
-                               VALUE(UIf.PhiI[0], "-12", "°"),
-                               VALUE(UIf.PhiU[1], "180", "°"),
-                               VALUE(UIf.PhiI[1], "172", "°"),
-                               VALUE(UIf.VoltageDistortionPercent[0], "2.1", "%"),
-                               VALUE(UIf.VoltageDistortionPercent[1], "2.3", "%"),
-                               VALUE(UIf.VoltageDistortionVolt[0], "4.8", "Volt"),
-                               VALUE(UIf.VoltageDistortionVolt[1], "5.3", "Volt"),
-                               VALUE(UIf.CurrentDistortionPercent[0], "11.5", "%"),
-                               VALUE(UIf.CurrentDistortionPercent[1], "9.0", "%"),
-                               VALUE(UIf.CurrentDistortionAmpere[0], "0.57", "Amp"),
-                               VALUE(UIf.CurrentDistortionAmpere[1], "0.28", "Amp"),
-                               // The three-phase columns stay empty.
-                               VALUE(UIf.U[2], "", "Volt"),
-                               VALUE(UIf.I[2], "", "Amp"),
-                               VALUE(UIf.PhiI[2], "", "°"),
-                               VALUE(UIf.TotalP, "", "Watt"),
-                               VALUE(UIf.VoltageDistortionPercent[2], "", "%"),
-                           });
+    ExpectValues(data, {
+                           VALUE(UIf.U[0], "230.5", "Volt"),
+                           VALUE(UIf.U[1], "229.8", "Volt"),
+                           VALUE(UIf.I[0], "4.95", "Amp"),
+                           VALUE(UIf.I[1], "3.10", "Amp"),
+                           VALUE(UIf.PhiUI[0], "12", "°"),
+                           VALUE(UIf.PhiUI[1], "-8", "°"),
+                           VALUE(UIf.f, "50.01", "Hertz"),
+                           VALUE(UIf.PhiUU, "180", "°"),
+                           VALUE(UIf.PhiII, "160", "°"),
+                           VALUE(UIf.Phases[0].P, "1.12k", "Watt"),
+                           VALUE(UIf.Phases[1].P, "705", "Watt"),
+                           VALUE(UIf.Phases[0].Q, "238", "var"),
+                           VALUE(UIf.Phases[1].Q, "99", "var"),
+                           VALUE(UIf.Phases[0].S, "1.14k", "VoltAmp"),
+                           VALUE(UIf.Phases[1].S, "712", "VoltAmp"),
+                           VALUE(UIf.Phases[0].PF, "0.98", ""),
+                           VALUE(UIf.Phases[1].PF, "0.99", ""),
+                           VALUE(UIf.Phases[0].DPF, "0.98", ""),
+                           VALUE(UIf.Phases[1].DPF, "0.99", ""),
+                           VALUE(UIf.PhiU[0], "0", "°"),
+                           VALUE(UIf.PhiI[0], "-12", "°"),
+                           VALUE(UIf.PhiU[1], "180", "°"),
+                           VALUE(UIf.PhiI[1], "172", "°"),
+                           VALUE(UIf.VoltageDistortionPercent[0], "2.1", "%"),
+                           VALUE(UIf.VoltageDistortionPercent[1], "2.3", "%"),
+                           VALUE(UIf.VoltageDistortionVolt[0], "4.8", "Volt"),
+                           VALUE(UIf.VoltageDistortionVolt[1], "5.3", "Volt"),
+                           VALUE(UIf.CurrentDistortionPercent[0], "11.5", "%"),
+                           VALUE(UIf.CurrentDistortionPercent[1], "9.0", "%"),
+                           VALUE(UIf.CurrentDistortionAmpere[0], "0.57", "Amp"),
+                           VALUE(UIf.CurrentDistortionAmpere[1], "0.28", "Amp"),
+                           // The three-phase columns stay empty.
+                           VALUE(UIf.U[2], "", "Volt"),
+                           VALUE(UIf.PhiU[2], "", "°"),
+                           VALUE(UIf.I[2], "", "Amp"),
+                           VALUE(UIf.PhiI[2], "", "°"),
+                           VALUE(UIf.TotalP, "", "Watt"),
+                           VALUE(UIf.VoltageDistortionPercent[2], "", "%"),
+                       });
     EXPECT_EQ(data.UIf.Phases[0].QCharacter, "3");
     EXPECT_EQ(data.UIf.Phases[1].QCharacter, "1");
     EXPECT_EQ(data.UIf.Phases[0].PFCharacter, "4");
@@ -229,44 +223,45 @@ TEST_F(PowerAnalyserLayout, ThreePhaseForm) {
     EXPECT_FALSE(DecodeRecord(record, 1, "", data).UnknownFunction);
     EXPECT_EQ(data.UIf.SubFunction, 2);
     EXPECT_EQ(data.UIf.Status, Verdict::Failed);
-    ExpectQuantities(data, {
-                               VALUE(UIf.U[2], "400.2", "Volt"),
-                               VALUE(UIf.U[3], "399.1", "Volt"),
-                               VALUE(UIf.U[4], "401.0", "Volt"),
-                               VALUE(UIf.I[0], "5.2", "Amp"),
-                               VALUE(UIf.I[1], "5.0", "Amp"),
-                               VALUE(UIf.I[2], "5.1", "Amp"),
-                               VALUE(UIf.PhiU[2], "0", "°"),
-                               VALUE(UIf.PhiU[3], "-120", "°"),
-                               VALUE(UIf.PhiU[4], "120", "°"),
-                               VALUE(UIf.PhiI[0], "-25", "°"),
-                               VALUE(UIf.PhiI[1], "-145", "°"),
-                               VALUE(UIf.PhiI[2], "95", "°"),
-                               VALUE(UIf.f, "49.98", "Hertz"),
-                               VALUE(UIf.TotalP, "3.21k", "Watt"),
-                               VALUE(UIf.TotalQ, "1.45k", "var"),
-                               VALUE(UIf.TotalS, "3.52k", "VoltAmp"),
-                               VALUE(UIf.TotalPF, "0.91", ""),
-                               VALUE(UIf.VoltageDistortionPercent[2], "1.8", "%"),
-                               VALUE(UIf.VoltageDistortionPercent[3], "1.9", "%"),
-                               VALUE(UIf.VoltageDistortionPercent[4], "2.0", "%"),
-                               VALUE(UIf.VoltageDistortionVolt[2], "7.2", "Volt"),
-                               VALUE(UIf.VoltageDistortionVolt[3], "7.6", "Volt"),
-                               VALUE(UIf.VoltageDistortionVolt[4], "8.0", "Volt"),
-                               VALUE(UIf.CurrentDistortionPercent[2], "12.1", "%"),
-                               VALUE(UIf.CurrentDistortionPercent[3], "11.8", "%"),
-                               VALUE(UIf.CurrentDistortionPercent[4], "12.4", "%"),
-                               VALUE(UIf.CurrentDistortionAmpere[2], "0.63", "Amp"),
-                               VALUE(UIf.CurrentDistortionAmpere[3], "0.59", "Amp"),
-                               VALUE(UIf.CurrentDistortionAmpere[4], "0.63", "Amp"),
-                               // The two-phase columns stay empty.
-                               VALUE(UIf.U[0], "", "Volt"),
-                               VALUE(UIf.PhiU[0], "", "°"),
-                               VALUE(UIf.PhiUI[0], "", "°"),
-                               VALUE(UIf.PhiII, "", "°"),
-                               VALUE(UIf.Phases[0].P, "", "Watt"),
-                               VALUE(UIf.VoltageDistortionPercent[0], "", "%"),
-                           });
+    ExpectValues(data, {
+                           VALUE(UIf.U[2], "400.2", "Volt"),
+                           VALUE(UIf.U[3], "399.1", "Volt"),
+                           VALUE(UIf.U[4], "401.0", "Volt"),
+                           VALUE(UIf.I[0], "5.2", "Amp"),
+                           VALUE(UIf.I[1], "5.0", "Amp"),
+                           VALUE(UIf.I[2], "5.1", "Amp"),
+                           VALUE(UIf.PhiU[2], "0", "°"),
+                           VALUE(UIf.PhiU[3], "-120", "°"),
+                           VALUE(UIf.PhiU[4], "120", "°"),
+                           VALUE(UIf.PhiI[0], "-25", "°"),
+                           VALUE(UIf.PhiI[1], "-145", "°"),
+                           VALUE(UIf.PhiI[2], "95", "°"),
+                           VALUE(UIf.f, "49.98", "Hertz"),
+                           VALUE(UIf.TotalP, "3.21k", "Watt"),
+                           VALUE(UIf.TotalQ, "1.45k", "var"),
+                           VALUE(UIf.TotalS, "3.52k", "VoltAmp"),
+                           VALUE(UIf.TotalPF, "0.91", ""),
+                           VALUE(UIf.VoltageDistortionPercent[2], "1.8", "%"),
+                           VALUE(UIf.VoltageDistortionPercent[3], "1.9", "%"),
+                           VALUE(UIf.VoltageDistortionPercent[4], "2.0", "%"),
+                           VALUE(UIf.VoltageDistortionVolt[2], "7.2", "Volt"),
+                           VALUE(UIf.VoltageDistortionVolt[3], "7.6", "Volt"),
+                           VALUE(UIf.VoltageDistortionVolt[4], "8.0", "Volt"),
+                           VALUE(UIf.CurrentDistortionPercent[2], "12.1", "%"),
+                           VALUE(UIf.CurrentDistortionPercent[3], "11.8", "%"),
+                           VALUE(UIf.CurrentDistortionPercent[4], "12.4", "%"),
+                           VALUE(UIf.CurrentDistortionAmpere[2], "0.63", "Amp"),
+                           VALUE(UIf.CurrentDistortionAmpere[3], "0.59", "Amp"),
+                           VALUE(UIf.CurrentDistortionAmpere[4], "0.63", "Amp"),
+                           // The two-phase columns stay empty.
+                           VALUE(UIf.U[0], "", "Volt"),
+                           VALUE(UIf.PhiU[0], "", "°"),
+                           VALUE(UIf.PhiUI[0], "", "°"),
+                           VALUE(UIf.PhiUU, "", "°"),
+                           VALUE(UIf.PhiII, "", "°"),
+                           VALUE(UIf.Phases[0].P, "", "Watt"),
+                           VALUE(UIf.VoltageDistortionPercent[0], "", "%"),
+                       });
     EXPECT_EQ(data.UIf.TotalQCharacter, "3");
     EXPECT_EQ(data.UIf.TotalPFCharacter, "4");
     EXPECT_EQ(data.UIf.Phases[0].QCharacter, "");

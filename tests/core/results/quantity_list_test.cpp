@@ -23,7 +23,8 @@ TEST(DecodedQuantities, VoltageInDeclarationOrderWithoutEmptyValues) {
     data.Volt.Unpe = {"", "V"};   // a base unit alone is no value
     data.Volt.f = {"50.0", "Hz"};
     data.Volt.PhaseRotation = 2;
-    data.Volt.SupplySystem = 1;  // a setting byte, not a quantity
+    data.Volt.SupplySystem = 1;      // a setting byte, not a quantity
+    data.Volt.SecondConnection = 3;  // a setting of the test, not a result
     const Quantities expected = {
         {"Uln", "230", "V"}, {"Ulpe", "-", "V"}, {"f", "50.0", "Hz"}, {"PhaseRotation", "2", ""}};
     for (const int code : {1, 51, 101})
@@ -73,6 +74,7 @@ TEST(DecodedQuantities, HarmonicListsAreNumberedFromZero) {
     data.Power.VoltageHarmonics = {{"230", "V"}, {"", "V"}, {"4.2", "V"}};
     data.Power.CurrentHarmonics = {{"5.0", "A"}};
     data.Power.HarmonicsText = "h";
+    data.Power.HarmonicCount = 3;  // the count of the list, not a quantity
     const Quantities expected = {
         {"THD_U", "2.1", "%"}, {"Uh0", "230", "V"},        {"Uh2", "4.2", "V"},
         {"Ih0", "5.0", "A"},   {"HarmonicsText", "h", ""},
@@ -85,16 +87,16 @@ TEST(DecodedQuantities, PowerAnalyserColumnsAndPhases) {
     data.UIf.U[2] = {"400", "V"};
     data.UIf.U[4] = {"398", "V"};
     data.UIf.I[1] = {"3.2", "A"};
+    data.UIf.PhiUU = {"180", "\u00B0"};
     data.UIf.f = {"50.0", "Hz"};
     data.UIf.Phases[1].QCharacter = "3";
     data.UIf.Phases[1].S = {"1.2", "kVA"};
     data.UIf.TotalP = {"2.5", "kW"};
     data.UIf.CurrentDistortionAmpere[3] = {"0.1", "A"};
     const Quantities expected = {
-        {"U L12", "400", "V"},      {"U L31", "398", "V"},
-        {"I2", "3.2", "A"},         {"f", "50.0", "Hz"},
-        {"QCharacter L2", "3", ""}, {"S L2", "1.2", "kVA"},
-        {"TotalP", "2.5", "kW"},    {"CurrentDistortionAmpere L23", "0.1", "A"},
+        {"U L12", "400", "V"},      {"U L31", "398", "V"},   {"I2", "3.2", "A"},
+        {"PhiUU", "180", "\u00B0"}, {"f", "50.0", "Hz"},     {"QCharacter L2", "3", ""},
+        {"S L2", "1.2", "kVA"},     {"TotalP", "2.5", "kW"}, {"CurrentDistortionAmpere L23", "0.1", "A"},
     };
     EXPECT_EQ(DecodedQuantities(data, 67), expected);
 }
@@ -108,6 +110,7 @@ TEST(DecodedQuantities, PhotovoltaicSidesPhasesAndModuleTexts) {
     data.Solar.ModuleName = "PV-250";
     data.Solar.TestStandard = "IEC_60891";
     data.Solar.WarnUoc = {"5", "%"};
+    data.Solar.CurvePoints = 12;  // the point count of a curve, not a quantity
     const Quantities expected = {
         {"Stc.Uoc", "41.2", "V"},     {"Measured.U", "35.0", "V"},  {"Measured.Isc", "8.7", "A"},
         {"PhasePTotal", "4.1", "kW"}, {"ModuleName", "PV-250", ""}, {"TestStandard", "IEC_60891", ""},
