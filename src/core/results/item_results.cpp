@@ -4,9 +4,8 @@
 
 namespace veltro {
 
-bool DecodeItemRecords(TStructItemData& item, std::string_view editionKey) {
+bool DecodeItemRecords(TStructItemData& item, std::string_view editionKey, TResultsData& data) {
     bool unknown = false;
-    TResultsData data;
     for (const std::string& record : item.FPString) {
         if (record.empty() || record.front() != 'F') continue;
         unknown |= DecodeRecord(record, item.ProtVer, editionKey, data, &item.SolarGraph).UnknownFunction;

@@ -32,4 +32,7 @@ std::vector<NamedQuantity> DecodedQuantities(const TResultsData& data, int code)
 // that serves `code`; nullptr for an unknown code.
 const FamilySettings* DecodedSettings(const TResultsData& data, int code);
 
+// Empties the family record that serves `code`; false for an unknown code.
+bool ClearDecodedFamily(TResultsData& data, int code);
+
 }  // namespace veltro

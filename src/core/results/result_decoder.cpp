@@ -4,6 +4,7 @@
 
 #include "core/results/decode_context.h"
 #include "core/results/function_layout.h"
+#include "core/results/quantity_list.h"
 
 namespace veltro {
 namespace {
@@ -34,6 +35,19 @@ const FunctionLayout* FindLayout(int code) {
     return found == Layouts().end() ? nullptr : found->second;
 }
 
+// Every family record is empty after decoding except the one of the record's
+// code. Only the family of the previous record and the new one can hold
+// values, so clearing those two spares emptying the whole record each time,
+// which would cost more than the decoding itself.
+void ClearDecodedValues(TResultsData& data, int newCode) {
+    const bool previousCleared = data.Code.empty() || ClearDecodedFamily(data, FieldNumber(data.Code).value_or(0));
+    if (!previousCleared || newCode == 0) {
+        data = TResultsData{};
+        return;
+    }
+    ClearDecodedFamily(data, newCode);
+}
+
 }  // namespace
 
 bool IsKnownFunctionCode(int code) { return FindLayout(code) != nullptr; }
@@ -46,13 +60,13 @@ DecodeResult DecodeRecord(std::string_view record, int layoutVersion, std::strin
     // Text after ";!" is not part of the record.
     if (const std::size_t mark = record.find(";!"); mark != std::string_view::npos) record = record.substr(0, mark + 1);
 
-    data = TResultsData{};
     const std::size_t codeStart = std::min<std::size_t>(2, record.size());
     const std::size_t codeEnd = std::min(record.find(';', codeStart), record.size());
     const std::string_view codeText = record.substr(codeStart, codeEnd - codeStart);
-    data.Code = std::string(codeText);
     const std::optional<int> code = FieldNumber(codeText);
     const FunctionLayout* layout = code ? FindLayout(*code) : nullptr;
+    ClearDecodedValues(data, layout != nullptr ? *code : 0);
+    data.Code = std::string(codeText);
     if (layout == nullptr) {
         result.UnknownFunction = true;
         return result;

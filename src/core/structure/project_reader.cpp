@@ -120,8 +120,9 @@ class Reader {
         }
         // The records are decoded as they are read: PV U-I records fill their item's curve table, and a
         // record of a function the program does not know is noted for the user.
+        TResultsData decoded;
         for (TStructItemData& item : items) {
-            project_.UnknownFunction |= DecodeItemRecords(item, project_.Instrument.EditionKey);
+            project_.UnknownFunction |= DecodeItemRecords(item, project_.Instrument.EditionKey, decoded);
         }
         project_.Tree = BuildTreeFromLinks(std::move(items), rootName, placeholderName);
     }

@@ -47,8 +47,27 @@ TEST(DecodeRecord, WalkRules) {
         const DecodeResult result = DecodeRecord(c.record, 1, "", data);
         EXPECT_EQ(result.IsRecord, c.isRecord) << c.record;
         EXPECT_EQ(result.UnknownFunction, c.unknown) << c.record;
-        if (c.isRecord) EXPECT_EQ(data.Volt.Uln.Value, c.uln) << c.record;
+        if (c.isRecord) {
+            EXPECT_EQ(data.Volt.Uln.Value, c.uln) << c.record;
+        }
     }
+}
+
+// Decoding one record after another leaves only the last record's family
+// filled, whichever families the earlier records filled.
+TEST(DecodeRecord, EachRecordStartsFromEmptyValues) {
+    TResultsData data;
+    DecodeRecord("F;51;0;0;1;0;230;-;-;50.0;", 1, "", data);
+    DecodeRecord("F;2;1;0;500;1.00M;>999M;500;1;", 1, "", data);
+    EXPECT_EQ(data.Volt.Uln.Value, "");
+    EXPECT_EQ(data.Volt.f.Unit, "");
+    EXPECT_EQ(data.Code, "2");
+    DecodeRecord("F;51;0;0;1;0;231;-;-;50.0;", 1, "", data);
+    EXPECT_EQ(data.Iso.Uiso.Value, "");
+    EXPECT_EQ(data.Volt.Uln.Value, "231");
+    DecodeRecord("F;999;0;0;", 1, "", data);
+    EXPECT_EQ(data.Volt.Uln.Value, "");
+    EXPECT_EQ(data.Code, "999");
 }
 
 }  // namespace
