@@ -2,30 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/latin1_code_page.h"
+
 namespace veltro {
 namespace {
 
-// Latin-1 to UTF-8: enough to see that decoding happens after the line-break rule.
-class Latin1Converter final : public CodePageConverter {
-public:
-    int CodePage() const override { return 28591; }
-    std::string ToUtf8(std::string_view bytes) const override {
-        std::string out;
-        for (const unsigned char c : bytes) {
-            if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else {
-                out += static_cast<char>(0xC0 | (c >> 6));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return out;
-    }
-    std::string FromUtf8(std::string_view text) const override { return std::string(text); }
-};
-
 LanguageTexts Texts(std::string_view file) {
-    return LanguageTexts(IniFile::Parse(file), std::make_shared<Latin1Converter>());
+    return LanguageTexts(IniFile::Parse(file), std::make_shared<testing::Latin1CodePage>());
 }
 
 TEST(LangText, LineBreakMarksMissingKeysAndDecoding) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/latin1_code_page.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -91,7 +93,7 @@ LanguageTexts MarkedLanguage() {
     return LanguageTexts(IniFile::Parse(ini), nullptr);
 }
 
-class MarkedLanguageTest : public testing::Test {
+class MarkedLanguageTest : public ::testing::Test {
   protected:
     void SetUp() override { SetActiveLanguage(std::string(kEnglishSection), MarkedLanguage()); }
     void TearDown() override { SetActiveLanguage(std::string(kEnglishSection), LanguageTexts()); }
@@ -327,31 +329,12 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-// Latin-1 to UTF-8, enough for the Windows-1252 texts of the language files.
-class Latin1Converter final : public CodePageConverter {
-  public:
-    int CodePage() const override { return 28591; }
-    std::string ToUtf8(std::string_view bytes) const override {
-        std::string out;
-        for (const unsigned char c : bytes) {
-            if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else {
-                out += static_cast<char>(0xC0 | (c >> 6));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return out;
-    }
-    std::string FromUtf8(std::string_view text) const override { return std::string(text); }
-};
-
 LanguageTexts RealLanguage(const char* file) {
     const std::string bytes = ReadBytes(std::filesystem::path(VELTRO_SOURCE_DIR) / "data" / file);
-    return LanguageTexts(IniFile::Parse(bytes), std::make_shared<Latin1Converter>());
+    return LanguageTexts(IniFile::Parse(bytes), std::make_shared<testing::Latin1CodePage>());
 }
 
-class FunctionNameLanguageFilesTest : public testing::Test {
+class FunctionNameLanguageFilesTest : public ::testing::Test {
   protected:
     void TearDown() override { SetActiveLanguage(std::string(kEnglishSection), LanguageTexts()); }
 };
