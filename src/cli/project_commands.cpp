@@ -6,6 +6,7 @@
 
 #include "cli/json_text.h"
 #include "core/app/language.h"
+#include "core/results/verdict_evaluation.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 
@@ -38,6 +39,7 @@ std::optional<ProjectData> ReadFile(const CommandContext& context, const QString
                   << "\n";
         return std::nullopt;
     }
+    if (result.Project.Tree) EvaluateVerdicts(*result.Project.Tree, result.Project.Instrument.EditionKey);
     return std::move(result.Project);
 }
 
@@ -82,6 +84,7 @@ void PrintJson(const ProjectData& project, int codePage) {
             std::cout << (first ? "" : ", ") << "{\"depth\": " << node->Level() << ", \"id\": " << item.ID
                       << ", \"pid\": " << item.PID << ", \"bid\": " << item.BID << ", \"type\": " << item.Type
                       << ", \"name\": " << JsonString(item.Name) << ", \"protVer\": " << item.ProtVer
+                      << ", \"verdict\": " << static_cast<int>(item.ItemVerdict)
                       << ", \"resText\": " << JsonList(item.ResText) << ", \"fpString\": " << JsonList(item.FPString)
                       << ", \"graphString\": " << JsonString(item.GraphString) << "}";
             first = false;
@@ -97,7 +100,8 @@ void PrintText(const ProjectData& project) {
         const TStructItemData& item = node->Data;
         const std::string indent(static_cast<std::size_t>(2 * (node->Level() - 1)), ' ');
         std::cout << indent << node->Level() << " ID " << item.ID << " PID " << item.PID << " BID " << item.BID
-                  << " Type " << item.Type << " ProtVer " << item.ProtVer << " " << item.Name << "\n";
+                  << " Type " << item.Type << " ProtVer " << item.ProtVer << " Verdict "
+                  << static_cast<int>(item.ItemVerdict) << " " << item.Name << "\n";
         for (const std::string& line : item.ResText) std::cout << indent << "  ResText: " << line << "\n";
         for (const std::string& line : item.FPString) std::cout << indent << "  FP_String: " << line << "\n";
         if (!item.GraphString.empty()) std::cout << indent << "  GraphString: " << item.GraphString << "\n";

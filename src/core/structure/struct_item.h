@@ -61,6 +61,9 @@ struct TStructItemData {
     TGraphData_Solar SolarGraph;
     // Layout version of the result records of this item's tests; 0 and 1 are the basic layout.
     int32_t ProtVer = 0;
+    // The item's verdict from the last evaluation (see verdict_evaluation.h): 0 passed, 1 failed,
+    // 7 incomplete, 5 no results below, 3 a record whose function code could not be read.
+    uint8_t ItemVerdict = 0;
 };
 
 }  // namespace veltro

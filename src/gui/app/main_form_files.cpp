@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <array>
 
+#include "core/results/verdict_evaluation.h"
 #include "core/structure/attachments.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
@@ -79,6 +80,7 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     const bool newFunction = result.Project.UnknownFunction;
     document->CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
     document->SetProject(std::move(result.Project));
+    EvaluateVerdicts(document->Tree(), document->Project.Instrument.EditionKey);
     document->FileName = path;
     document->HasFileName = true;
     ShowAttachmentMarkers(*document);
