@@ -54,6 +54,8 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
     document->CloseQuery = [this, document] { return CloseQueryDocument(*document); };
     connect(document, &TfrmChildForm::Closed, this, &TfrmMainForm::DocumentClosed);
     connect(document, &TfrmChildForm::SelectionChanged, this, &TfrmMainForm::UpdateCommandStates);
+    connect(document, &TfrmChildForm::StructureChanged, this, &TfrmMainForm::UpdateCommandStates);
+    document->Messages = app_.Messages.get();
     window->show();
     UpdateCommandStates();
     return document;

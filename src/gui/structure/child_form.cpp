@@ -7,12 +7,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "core/app/language.h"
+#include "core/structure/structure_editing.h"
 #include "gui/app/texts.h"
 #include "gui/structure/struct_tree_model.h"
 
@@ -46,8 +48,6 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     cbItemName->setEditable(true);
     cbItemName->setFixedWidth(kNameBoxWidth);
     cbItemName->lineEdit()->setMaxLength(kNameBoxMaxLength);
-    // Renaming items is not part of the program yet; the box shows the name.
-    cbItemName->setEnabled(false);
     lbObjectName->setBuddy(cbItemName);
     settingsLayout->addWidget(lbObjectName);
     settingsLayout->addWidget(cbItemName);
@@ -65,8 +65,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     tlTreeList->setIndentation(25);
     tlTreeList->expandToDepth(0);
     connect(tlTreeList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        const TStructItemData* item = SelectedItemData();
-        cbItemName->setEditText(item != nullptr ? QString::fromStdString(item->Name) : QString());
+        ShowSelectedItem();
         emit SelectionChanged();
     });
 
@@ -87,6 +86,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
 
+    CreateEditing();
     ApplyLanguageTexts();
     SelectItem(tree_.Root());
 }
@@ -98,6 +98,10 @@ void TfrmChildForm::ApplyLanguageTexts() {
     gbSettings->setTitle(" " + Tr("gbSettings_15") + " ");
     lbObjectName->setText(Tr("lbObjectName_15"));
     model_->SetHeaderText(Tr("Structure_15"));
+    pmCopy->setText(Tr("mmEditCopy_15"));
+    pmSelectAll->setText(Tr("mmEditSelAll_15"));
+    pmDelete->setText(Tr("mmStructDelIitem_15"));
+    pmAttachments->setTitle(Tr("pmAttachments_15"));
 }
 
 void TfrmChildForm::SetTree(ItemTree tree) {
@@ -112,6 +116,9 @@ void TfrmChildForm::SetProject(ProjectData project) {
     project.Tree.reset();
     Project = std::move(project);
     SetTree(tree ? std::move(*tree) : ItemTree(tree_.Root().Data.Name));
+    // Items copied in later must not share an ID with a loaded one: their
+    // attachment files are found by ID.
+    tree_.MaxID = MaxIdAfterReading(tree_);
     tlTreeList->expandAll();
 }
 

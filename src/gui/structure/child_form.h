@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
+#include <vector>
 #include <functional>
 
 #include <set>
@@ -11,7 +13,9 @@
 #include "gui/structure/item_images.h"
 #include "platform/program_folders.h"
 
+class QAction;
 class QComboBox;
+class QMenu;
 class QGroupBox;
 class QLabel;
 class QSplitter;
@@ -64,22 +68,46 @@ public:
     ProjectData Project;
     // Asked before the window closes; false keeps it open.
     std::function<bool()> CloseQuery;
+    // Questions and messages of the editing commands.
+    class MessageBoxes* Messages = nullptr;
+
+    // Editing the tree: the selected item's new name from the name box, and
+    // Delete Item of the context menu.
+    void NameBoxEdited(const QString& text);
+    void NameBoxLeft();
+    void pmDeleteClick();
+    // The attachment files of the selected item, for the Attachments menu.
+    std::vector<QString> SelectedItemAttachments() const;
+    void OpenAttachment(const QString& path);
+    const std::vector<std::string>& NameHistory() const { return nameHistory_; }
 
     QGroupBox* gbSettings = nullptr;
     QLabel* lbObjectName = nullptr;
     QComboBox* cbItemName = nullptr;
     QTreeView* tlTreeList = nullptr;
     QWidget* pnlResults = nullptr;
+    QMenu* pmEdit = nullptr;
+    QAction* pmCopy = nullptr;
+    QAction* pmSelectAll = nullptr;
+    QAction* pmDelete = nullptr;
+    QMenu* pmAttachments = nullptr;
 
 signals:
     void Closed();
     void SelectionChanged();
+    // The tree changed in a way the main window's commands depend on.
+    void StructureChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateEditing();
+    void ShowSelectedItem();
+    void ShowContextMenu(const QPoint& position);
+    std::filesystem::path AttachmentFolderPath() const;
     void ApplyLanguageTexts();
     void SizeTreeColumn();
 
@@ -89,6 +117,7 @@ private:
     QSplitter* splitter_ = nullptr;
     bool closed_ = false;
     bool splitterPlaced_ = false;
+    std::vector<std::string> nameHistory_;
 };
 
 }  // namespace veltro

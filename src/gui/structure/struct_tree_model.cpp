@@ -78,6 +78,13 @@ void StructTreeModel::SetAttachmentIds(std::optional<std::set<int32_t>> ids) {
     Refresh();
 }
 
+void StructTreeModel::RemoveNode(const TItemsData& node, const std::function<void()>& remove) {
+    const QModelIndex parent = IndexOf(*node.Parent());
+    beginRemoveRows(parent, node.Row(), node.Row());
+    remove();
+    endRemoveRows();
+}
+
 void StructTreeModel::Reset(ItemTree& tree) {
     beginResetModel();
     tree_ = &tree;

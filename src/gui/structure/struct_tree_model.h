@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -31,6 +32,8 @@ public:
     // Names or IDs changed everywhere (after a save renumbered the items).
     void Refresh();
     void SetAttachmentIds(std::optional<std::set<int32_t>> ids);
+    // Removes a node with its subtree by `remove`, telling the views around it.
+    void RemoveNode(const TItemsData& node, const std::function<void()>& remove);
 
 private:
     ItemTree* tree_;

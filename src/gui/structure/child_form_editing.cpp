@@ -1,0 +1,161 @@
+// Editing the structure tree of a document window: the name box, Delete Item
+// and the Attachments menu. The rules live in the core's structure editing;
+// this file maps the user's gestures to them.
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeView>
+#include <QUrl>
+
+#include "core/app/language.h"
+#include "core/structure/attachments.h"
+#include "core/structure/item_kinds.h"
+#include "core/structure/structure_editing.h"
+#include "gui/app/message_boxes.h"
+#include "gui/app/texts.h"
+#include "gui/structure/child_form.h"
+#include "gui/structure/struct_tree_model.h"
+#include "platform/fs_path.h"
+
+namespace veltro {
+
+void TfrmChildForm::CreateEditing() {
+    connect(cbItemName, &QComboBox::editTextChanged, this, &TfrmChildForm::NameBoxEdited);
+    cbItemName->installEventFilter(this);
+    cbItemName->lineEdit()->installEventFilter(this);
+    tlTreeList->installEventFilter(this);
+    connect(tlTreeList, &QTreeView::doubleClicked, this, [this] {
+        if (cbItemName->isEnabled()) cbItemName->setFocus();
+    });
+
+    pmEdit = new QMenu(this);
+    pmEdit->setObjectName("pmEdit");
+    pmCopy = pmEdit->addAction(QString());
+    pmCopy->setObjectName("pmCopy");
+    pmSelectAll = pmEdit->addAction(QString());
+    pmSelectAll->setObjectName("pmSelectAll");
+    // Copy and Select All work on the results table, which the window does not have yet.
+    pmCopy->setEnabled(false);
+    pmSelectAll->setEnabled(false);
+    pmDelete = pmEdit->addAction(QString());
+    pmDelete->setObjectName("pmDelete");
+    connect(pmDelete, &QAction::triggered, this, &TfrmChildForm::pmDeleteClick);
+    pmAttachments = pmEdit->addMenu(QString());
+    pmAttachments->setObjectName("pmAttachments");
+    tlTreeList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tlTreeList, &QWidget::customContextMenuRequested, this, &TfrmChildForm::ShowContextMenu);
+}
+
+// The name box shows the selected item's name; the root and stored tests keep
+// the names they have.
+void TfrmChildForm::ShowSelectedItem() {
+    const TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    const QSignalBlocker blocker(cbItemName);
+    cbItemName->setEditText(node != nullptr ? QString::fromStdString(node->Data.Name) : QString());
+    cbItemName->setEnabled(node != nullptr && !node->IsRoot() && !IsMeasurementKind(node->Data.Type));
+    TrimNameHistory(nameHistory_);
+    cbItemName->clear();
+    for (const std::string& name : nameHistory_) cbItemName->addItem(QString::fromStdString(name));
+    cbItemName->setEditText(node != nullptr ? QString::fromStdString(node->Data.Name) : QString());
+}
+
+// Every change typed into the name box becomes the item's name at once.
+void TfrmChildForm::NameBoxEdited(const QString& text) {
+    if (!cbItemName->hasFocus() && !cbItemName->lineEdit()->hasFocus()) return;
+    TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type)) return;
+    RenameItem(*node, text.toStdString());
+    const QModelIndex index = model_->IndexOf(*node);
+    emit model_->dataChanged(index, index);
+    Modified = true;
+}
+
+// Leaving the name box keeps the name for the suggestions and gives the
+// item's attachment files the new name.
+void TfrmChildForm::NameBoxLeft() {
+    const TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type)) return;
+    RememberName(nameHistory_, node->Data.Name);
+    if (HasAttachments) RenameItemFiles(*node, AttachmentFolderPath(), HasAttachments);
+}
+
+bool TfrmChildForm::eventFilter(QObject* watched, QEvent* event) {
+    const bool nameBox = watched == cbItemName || watched == cbItemName->lineEdit();
+    if (nameBox && event->type() == QEvent::FocusOut) NameBoxLeft();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && nameBox) {
+            tlTreeList->setFocus();
+            return true;
+        }
+        if (enter && watched == tlTreeList && cbItemName->isEnabled()) {
+            cbItemName->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::filesystem::path TfrmChildForm::AttachmentFolderPath() const {
+    return HasFileName ? AttachmentFolder(ToFsPath(FileName)) : std::filesystem::path();
+}
+
+void TfrmChildForm::ShowContextMenu(const QPoint& position) {
+    const TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    pmDelete->setEnabled(node != nullptr && node->Level() >= 1);
+    pmAttachments->clear();
+    const std::vector<QString> files = SelectedItemAttachments();
+    for (const QString& file : files) {
+        QAction* entry = pmAttachments->addAction(QFileInfo(file).fileName());
+        connect(entry, &QAction::triggered, this, [this, file] { OpenAttachment(file); });
+    }
+    pmAttachments->menuAction()->setVisible(!files.empty());
+    pmEdit->popup(tlTreeList->viewport()->mapToGlobal(position));
+}
+
+std::vector<QString> TfrmChildForm::SelectedItemAttachments() const {
+    const TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    std::vector<QString> files;
+    if (node == nullptr || node->IsRoot() || !HasAttachments) return files;
+    for (const std::filesystem::path& file : ListAttachmentFiles(AttachmentFolderPath())) {
+        if (AttachmentItemId(file.filename().string()) == node->Data.ID)
+            files.push_back(QString::fromStdString(file.string()));
+    }
+    return files;
+}
+
+void TfrmChildForm::OpenAttachment(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        if (Messages != nullptr) Messages->Information(Tr("msgFileNotExist_35"));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TfrmChildForm::pmDeleteClick() {
+    TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    if (node == nullptr || node->Level() < 1 || Messages == nullptr) return;
+    const std::string question =
+        QuestionAboutName(ActiveLanguageName(), LangText("msgDelItemConfirm_3"), node->Data.Name);
+    if (Messages->Question(Tr("mbcConfirmation_20"), QString::fromStdString(question), false) !=
+        MessageBoxes::Answer::Yes)
+        return;
+    TItemsData* parent = node->Parent();
+    model_->RemoveNode(*node, [&] { DeleteItem(tree_, *node, AttachmentFolderPath(), HasAttachments); });
+    if (HasAttachments) {
+        SetAttachmentIds(ItemIdsWithAttachments(AttachmentFolderPath()));
+    } else {
+        SetAttachmentIds(std::nullopt);
+    }
+    SelectItem(*parent);
+    Modified = true;
+    emit StructureChanged();
+}
+
+}  // namespace veltro

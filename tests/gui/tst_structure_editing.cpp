@@ -1,0 +1,113 @@
+// Renaming and deleting structure items through the document window.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include "gui/app/main_form.h"
+#include "gui/app/startup.h"
+#include "gui/structure/child_form.h"
+#include "gui_test_support.h"
+
+using namespace veltro;
+using namespace veltro::testing;
+
+class TestStructureEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void renameChangesItemAndAttachmentFiles();
+    void nameBoxOnlyForNamedItems();
+    void deleteAsksAndRemovesItemWithFiles();
+
+private:
+    TItemsData& Item(const char* name);
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<AppContext> app_;
+    std::unique_ptr<TfrmMainForm> form_;
+    TfrmChildForm* document_ = nullptr;
+};
+
+void TestStructureEditing::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    const QString project = dir_->filePath("site.VTO");
+    QVERIFY(QFile::copy(FixturePath("gui/site.VTO"), project));
+    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(QDir(dir_->path()).mkdir(".site.VTO_data"));
+    QFile photo(dir_->filePath(".site.VTO_data/Circuit 1_3_front.jpg"));
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    photo.close();
+
+    app_ = MakeTestContext();
+    form_ = StartVeltro(*app_);
+    form_->show();
+    QVERIFY(form_->OpenFile(project));
+    document_ = form_->ActiveDocument();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+TItemsData& TestStructureEditing::Item(const char* name) {
+    for (TItemsData* node : document_->Tree().DepthFirst()) {
+        if (node->Data.Name == name) return *node;
+    }
+    qFatal("no item %s", name);
+}
+
+void TestStructureEditing::renameChangesItemAndAttachmentFiles() {
+    TItemsData& circuit = Item("Stromkreis 1 K\xC3\xBC" "che");
+    document_->SelectItem(circuit);
+    document_->cbItemName->setFocus();
+    document_->cbItemName->lineEdit()->selectAll();
+    QTest::keyClicks(document_->cbItemName->lineEdit(), "Kitchen");
+    QCOMPARE(circuit.Data.Name, std::string("Kitchen"));
+    QVERIFY(document_->Modified);
+    const QModelIndex index = document_->tlTreeList->currentIndex();
+    QCOMPARE(index.data().toString(), QString("Kitchen"));
+
+    // Enter goes back to the tree; the files follow the name, keeping the ID.
+    QTest::keyClick(document_->cbItemName->lineEdit(), Qt::Key_Return);
+    QVERIFY(document_->tlTreeList->hasFocus());
+    QCOMPARE(document_->NameHistory().front(), std::string("Kitchen"));
+    QVERIFY(QFile::exists(dir_->filePath(".site.VTO_data/Kitchen_3_front.jpg")));
+    QVERIFY(!QFile::exists(dir_->filePath(".site.VTO_data/Circuit 1_3_front.jpg")));
+    document_->SelectItem(Item("Stromkreis 2"));
+    QCOMPARE(document_->SelectedItemAttachments().size(), std::size_t{0});
+    document_->SelectItem(circuit);
+    QCOMPARE(document_->SelectedItemAttachments().size(), std::size_t{1});
+}
+
+void TestStructureEditing::nameBoxOnlyForNamedItems() {
+    document_->SelectItem(document_->Tree().Root());
+    QVERIFY(!document_->cbItemName->isEnabled());
+    document_->SelectItem(Item("Loop"));
+    QVERIFY(!document_->cbItemName->isEnabled());
+    document_->SelectItem(Item("Verteiler DB1"));
+    QVERIFY(document_->cbItemName->isEnabled());
+    QCOMPARE(document_->cbItemName->currentText(), QString("Verteiler DB1"));
+}
+
+void TestStructureEditing::deleteAsksAndRemovesItemWithFiles() {
+    TItemsData& circuit = Item("Stromkreis 1 K\xC3\xBC" "che");
+    document_->SelectItem(circuit);
+    Messages(*app_).Answers = {MessageBoxes::Answer::No};
+    document_->pmDeleteClick();
+    QVERIFY(Messages(*app_).Asked.last().endsWith(QString::fromUtf8("  Stromkreis 1 Küche ?")));
+    QCOMPARE(document_->Tree().Count(), std::size_t{6});
+    QVERIFY(!document_->Modified);
+
+    Messages(*app_).Answers = {MessageBoxes::Answer::Yes};
+    document_->pmDeleteClick();
+    // The circuit and its measurement are gone, and with them the last attachment.
+    QCOMPARE(document_->Tree().Count(), std::size_t{4});
+    QVERIFY(document_->Modified);
+    QVERIFY(!document_->HasAttachments);
+    QVERIFY(!QDir(dir_->filePath(".site.VTO_data")).exists());
+    QCOMPARE(document_->SelectedItemData()->Name, std::string("Verteiler DB1"));
+}
+
+QTEST_MAIN(TestStructureEditing)
+#include "tst_structure_editing.moc"
