@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -10,6 +11,7 @@
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"
+#include "gui/structure/struct_tree_model.h"
 #include "gui_test_support.h"
 
 using namespace veltro;
@@ -23,6 +25,7 @@ private slots:
     void renameChangesItemAndAttachmentFiles();
     void nameBoxOnlyForNamedItems();
     void deleteAsksAndRemovesItemWithFiles();
+    void dragAndDropWithinAndBetweenDocuments();
 
 private:
     TItemsData& Item(const char* name);
@@ -107,6 +110,51 @@ void TestStructureEditing::deleteAsksAndRemovesItemWithFiles() {
     QVERIFY(!document_->HasAttachments);
     QVERIFY(!QDir(dir_->filePath(".site.VTO_data")).exists());
     QCOMPARE(document_->SelectedItemData()->Name, std::string("Verteiler DB1"));
+}
+
+void TestStructureEditing::dragAndDropWithinAndBetweenDocuments() {
+    StructTreeModel& model = document_->TreeModel();
+    const auto drag = [](StructTreeModel& from, TItemsData& node) {
+        return std::unique_ptr<QMimeData>(from.mimeData({from.IndexOf(node)}));
+    };
+    // A stored test cannot hang under the root; a circuit can go under a circuit.
+    TItemsData& second = Item("Stromkreis 2");
+    TItemsData& first = Item("Stromkreis 1 K\xC3\xBC" "che");
+    auto loop = drag(model, Item("Loop"));
+    QVERIFY(!model.canDropMimeData(loop.get(), Qt::MoveAction, -1, 0, model.IndexOf(document_->Tree().Root())));
+    auto circuit = drag(model, second);
+    QVERIFY(model.canDropMimeData(circuit.get(), Qt::MoveAction, -1, 0, model.IndexOf(first)));
+    model.dropMimeData(circuit.get(), Qt::MoveAction, -1, 0, model.IndexOf(first));
+    QCOMPARE(Item("Stromkreis 2").Parent(), &Item("Stromkreis 1 K\xC3\xBC" "che"));
+    QVERIFY(document_->Modified);
+
+    // To another saved project: the circuit is copied with a new ID, its
+    // photo moves along, and it leaves the source.
+    const QString otherPath = dir_->filePath("other.VTO");
+    QVERIFY(QFile::copy(FixturePath("gui/site.VTO"), otherPath));
+    QFile::setPermissions(otherPath, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(form_->OpenFile(otherPath));
+    TfrmChildForm* other = form_->ActiveDocument();
+    QVERIFY(other != document_);
+    TItemsData* board = nullptr;
+    for (TItemsData* node : other->Tree().DepthFirst()) {
+        if (node->Data.Name == "Verteiler DB1") board = node;
+    }
+    QVERIFY(board != nullptr);
+    auto moved = drag(model, Item("Stromkreis 1 K\xC3\xBC" "che"));
+    StructTreeModel& otherModel = other->TreeModel();
+    QVERIFY(otherModel.canDropMimeData(moved.get(), Qt::MoveAction, -1, 0, otherModel.IndexOf(*board)));
+    otherModel.dropMimeData(moved.get(), Qt::MoveAction, -1, 0, otherModel.IndexOf(*board));
+    const TItemsData& copy = *board->Child(board->ChildCount() - 1);
+    QCOMPARE(copy.Data.Name, std::string("Stromkreis 1 K\xC3\xBC" "che"));
+    QVERIFY(copy.Data.ID > 5);
+    QCOMPARE(copy.ChildCount(), 2);  // its test and the circuit moved under it before
+    QVERIFY(other->HasAttachments);
+    QVERIFY(QFile::exists(dir_->filePath(QString(".other.VTO_data/Stromkreis 1 K\u00fcche_%1_front.jpg").arg(copy.Data.ID))));
+    QVERIFY(!QFile::exists(dir_->filePath(".site.VTO_data/Circuit 1_3_front.jpg")));
+    // Root, object and board are left in the source.
+    QCOMPARE(document_->Tree().Count(), std::size_t{3});
+    QVERIFY(other->Modified);
 }
 
 QTEST_MAIN(TestStructureEditing)

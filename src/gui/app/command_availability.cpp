@@ -11,11 +11,11 @@
 namespace veltro {
 namespace {
 
-// Reports, graphs, export, the instrument link and structure editing are not
-// part of the program yet.
-constexpr std::array<std::string_view, 10> kNotYetBuilt = {
+// Reports, graphs, export and the instrument link are not part of the program
+// yet.
+constexpr std::array<std::string_view, 9> kNotYetBuilt = {
     "mmFileHeadSetUp", "mmFilePreview", "mmFilePrintPROreporttoPDF", "mmFileDrawGraph", "mmFileShowTable",
-    "mmFileExport",    "mmInstrDwnLoad", "mmInstrData",              "mmConfigPort",    "tbnMoveUpDn"};
+    "mmFileExport",    "mmInstrDwnLoad", "mmInstrData",              "mmConfigPort"};
 
 }  // namespace
 

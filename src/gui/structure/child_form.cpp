@@ -87,6 +87,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     layout->addWidget(splitter_);
 
     CreateEditing();
+    CreateDragAndDrop();
     ApplyLanguageTexts();
     SelectItem(tree_.Root());
 }

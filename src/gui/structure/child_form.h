@@ -10,6 +10,7 @@
 
 #include "core/structure/item_tree.h"
 #include "core/structure/project.h"
+#include "core/structure/structure_editing.h"
 #include "gui/structure/item_images.h"
 #include "platform/program_folders.h"
 
@@ -80,6 +81,12 @@ public:
     std::vector<QString> SelectedItemAttachments() const;
     void OpenAttachment(const QString& path);
     const std::vector<std::string>& NameHistory() const { return nameHistory_; }
+    // Drag and drop: the mode of the main window's Move Up/Down button, and
+    // dropping an item of `source` (this window or another) onto `target`.
+    std::function<DropMode()> CurrentDropMode;
+    bool CanDropHere(TfrmChildForm& source, TItemsData& dragged, TItemsData& target);
+    void DropHere(TfrmChildForm& source, TItemsData& dragged, TItemsData& target);
+    StructTreeModel& TreeModel() { return *model_; }
 
     QGroupBox* gbSettings = nullptr;
     QLabel* lbObjectName = nullptr;
@@ -106,6 +113,8 @@ protected:
 private:
     void CreateEditing();
     void ShowSelectedItem();
+    void CreateDragAndDrop();
+    void ShowAttachmentMarkers();
     void ShowContextMenu(const QPoint& position);
     std::filesystem::path AttachmentFolderPath() const;
     void ApplyLanguageTexts();

@@ -148,11 +148,7 @@ void TfrmChildForm::pmDeleteClick() {
         return;
     TItemsData* parent = node->Parent();
     model_->RemoveNode(*node, [&] { DeleteItem(tree_, *node, AttachmentFolderPath(), HasAttachments); });
-    if (HasAttachments) {
-        SetAttachmentIds(ItemIdsWithAttachments(AttachmentFolderPath()));
-    } else {
-        SetAttachmentIds(std::nullopt);
-    }
+    ShowAttachmentMarkers();
     SelectItem(*parent);
     Modified = true;
     emit StructureChanged();

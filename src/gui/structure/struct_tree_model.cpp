@@ -1,5 +1,7 @@
 #include "gui/structure/struct_tree_model.h"
 
+#include <QMimeData>
+
 #include "core/structure/item_kinds.h"
 
 namespace veltro {
@@ -76,6 +78,74 @@ void StructTreeModel::Refresh() {
 void StructTreeModel::SetAttachmentIds(std::optional<std::set<int32_t>> ids) {
     attachmentIds_ = std::move(ids);
     Refresh();
+}
+
+namespace {
+constexpr const char* kItemMimeType = "application/x-veltro-structure-item";
+
+// The node and document a drag carries; both live in this process while the
+// drag runs.
+struct DraggedItem {
+    void* Document = nullptr;
+    TItemsData* Node = nullptr;
+};
+
+std::optional<DraggedItem> ReadDragged(const QMimeData* data) {
+    if (data == nullptr || !data->hasFormat(kItemMimeType)) return std::nullopt;
+    const QList<QByteArray> parts = data->data(kItemMimeType).split(' ');
+    if (parts.size() != 2) return std::nullopt;
+    return DraggedItem{reinterpret_cast<void*>(parts[0].toULongLong()),
+                       reinterpret_cast<TItemsData*>(parts[1].toULongLong())};
+}
+}  // namespace
+
+Qt::ItemFlags StructTreeModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractItemModel::flags(index) | Qt::ItemIsDropEnabled;
+    const TItemsData* node = Node(index);
+    if (node != nullptr && !node->IsRoot()) flags |= Qt::ItemIsDragEnabled;
+    return flags;
+}
+
+QStringList StructTreeModel::mimeTypes() const { return {kItemMimeType}; }
+
+QMimeData* StructTreeModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty() || Node(indexes.front()) == nullptr) return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kItemMimeType, QByteArray::number(reinterpret_cast<quintptr>(Document)) + " " +
+                                     QByteArray::number(reinterpret_cast<quintptr>(Node(indexes.front()))));
+    return data;
+}
+
+// The item a drop lands on: the item under the mouse, or between items the
+// sibling at the drop position.
+static TItemsData* DropTarget(const StructTreeModel& model, int row, const QModelIndex& parent) {
+    TItemsData* node = model.Node(parent);
+    if (node == nullptr) return nullptr;
+    if (row < 0 || node->ChildCount() == 0) return node;
+    return node->Child(std::min(row, node->ChildCount() - 1));
+}
+
+bool StructTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                      const QModelIndex& parent) const {
+    const std::optional<DraggedItem> dragged = ReadDragged(data);
+    TItemsData* target = DropTarget(*this, row, parent);
+    return dragged && target != nullptr && CanDrop && CanDrop(dragged->Document, *dragged->Node, *target);
+}
+
+bool StructTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                   const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent) || !Drop) return false;
+    const std::optional<DraggedItem> dragged = ReadDragged(data);
+    Drop(dragged->Document, *dragged->Node, *DropTarget(*this, row, parent));
+    // The documents moved or copied the items themselves; the view must not
+    // remove anything more.
+    return false;
+}
+
+void StructTreeModel::ChangeStructure(const std::function<void()>& change) {
+    beginResetModel();
+    change();
+    endResetModel();
 }
 
 void StructTreeModel::RemoveNode(const TItemsData& node, const std::function<void()>& remove) {

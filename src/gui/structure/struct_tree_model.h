@@ -24,6 +24,25 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // Drag and drop: the dragged item travels as its node and the document it
+    // belongs to; the document decides whether and how a drop happens.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction | Qt::CopyAction; }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    // Set by the document window: may the dragged node of the source document
+    // go onto the target, and do it.
+    std::function<bool(void* sourceDocument, TItemsData& dragged, TItemsData& target)> CanDrop;
+    std::function<void(void* sourceDocument, TItemsData& dragged, TItemsData& target)> Drop;
+    // The document window this model belongs to, carried with dragged items.
+    void* Document = nullptr;
+    // Replaces the whole structure by `change`, telling the views around it.
+    void ChangeStructure(const std::function<void()>& change);
+
     TItemsData* Node(const QModelIndex& index) const;
     QModelIndex IndexOf(const TItemsData& node) const;
     void SetHeaderText(const QString& text);
