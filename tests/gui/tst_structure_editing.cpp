@@ -26,6 +26,7 @@ private slots:
     void nameBoxOnlyForNamedItems();
     void deleteAsksAndRemovesItemWithFiles();
     void dragAndDropWithinAndBetweenDocuments();
+    void dropMarkerColourFollowsModeAndShift();
 
 private:
     TItemsData& Item(const char* name);
@@ -155,6 +156,21 @@ void TestStructureEditing::dragAndDropWithinAndBetweenDocuments() {
     // Root, object and board are left in the source.
     QCOMPARE(document_->Tree().Count(), std::size_t{3});
     QVERIFY(other->Modified);
+}
+
+void TestStructureEditing::dropMarkerColourFollowsModeAndShift() {
+    const QColor green(0, 128, 0);
+    QCOMPARE(document_->DropMarkerColour(), green);
+    QVERIFY(form_->tbnMoveUpDn->isEnabled());
+    form_->tbnMoveUpDn->setChecked(true);
+    QCOMPARE(document_->DropMarkerColour(), QColor(Qt::blue));
+    form_->tbnMoveUpDn->setChecked(false);
+    QCOMPARE(document_->DropMarkerColour(), green);
+    document_->tlTreeList->setFocus();
+    QTest::keyPress(document_->tlTreeList, Qt::Key_Shift);
+    QCOMPARE(document_->DropMarkerColour(), QColor(Qt::blue));
+    QTest::keyRelease(document_->tlTreeList, Qt::Key_Shift);
+    QCOMPARE(document_->DropMarkerColour(), green);
 }
 
 QTEST_MAIN(TestStructureEditing)

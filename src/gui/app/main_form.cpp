@@ -286,8 +286,12 @@ void TfrmMainForm::resizeEvent(QResizeEvent* event) {
 // Pressed: drag and drop reorders among siblings (blue marker); released: it
 // moves items under another item (green marker).
 void TfrmMainForm::SetMoveUpDownImage() {
-    const char* picture = tbnMoveUpDn->isChecked() ? "move_reorder" : "move_move";
-    tbnMoveUpDn->setIcon(SvgIcon(app_.Folders.Images() + "/toolbar/" + picture + ".svg"));
+    const bool reorder = tbnMoveUpDn->isChecked();
+    tbnMoveUpDn->setIcon(SvgIcon(app_.Folders.Images() + "/toolbar/" + (reorder ? "move_reorder" : "move_move") + ".svg"));
+    if (mdiArea_ == nullptr) return;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (auto* document = qobject_cast<TfrmChildForm*>(window->widget())) document->SetDropMarkerReorder(reorder);
+    }
 }
 
 void TfrmMainForm::UpdateCommandStates() {

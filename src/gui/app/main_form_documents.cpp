@@ -57,6 +57,7 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
     connect(document, &TfrmChildForm::StructureChanged, this, &TfrmMainForm::UpdateCommandStates);
     document->Messages = app_.Messages.get();
     document->CurrentDropMode = [this] { return tbnMoveUpDn->isChecked() ? DropMode::Reorder : DropMode::Move; };
+    document->SetDropMarkerReorder(tbnMoveUpDn->isChecked());
     window->show();
     UpdateCommandStates();
     return document;

@@ -87,6 +87,9 @@ public:
     bool CanDropHere(TfrmChildForm& source, TItemsData& dragged, TItemsData& target);
     void DropHere(TfrmChildForm& source, TItemsData& dragged, TItemsData& target);
     StructTreeModel& TreeModel() { return *model_; }
+    // The drop marker's colour: blue for reordering, green for moving.
+    void SetDropMarkerReorder(bool reorder);
+    QColor DropMarkerColour() const;
 
     QGroupBox* gbSettings = nullptr;
     QLabel* lbObjectName = nullptr;
@@ -126,6 +129,7 @@ private:
     QSplitter* splitter_ = nullptr;
     bool closed_ = false;
     bool splitterPlaced_ = false;
+    class DropMarkerStyle* dropMarkerStyle_ = nullptr;
     std::vector<std::string> nameHistory_;
 };
 

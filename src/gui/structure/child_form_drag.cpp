@@ -7,6 +7,7 @@
 #include "core/structure/attachments.h"
 #include "gui/app/message_boxes.h"
 #include "gui/app/texts.h"
+#include "gui/structure/drop_marker_style.h"
 #include "gui/structure/child_form.h"
 #include "gui/structure/struct_tree_model.h"
 
@@ -29,6 +30,9 @@ void TfrmChildForm::CreateDragAndDrop() {
     tlTreeList->setDropIndicatorShown(true);
     tlTreeList->setDragDropMode(QAbstractItemView::DragDrop);
     tlTreeList->setDefaultDropAction(Qt::MoveAction);
+    dropMarkerStyle_ = new DropMarkerStyle;
+    dropMarkerStyle_->setParent(this);
+    tlTreeList->setStyle(dropMarkerStyle_);
     model_->Document = this;
     model_->CanDrop = [this](void* source, TItemsData& dragged, TItemsData& target) {
         auto* document = static_cast<TfrmChildForm*>(source);
@@ -72,6 +76,13 @@ void TfrmChildForm::DropHere(TfrmChildForm& source, TItemsData& dragged, TItemsD
     emit StructureChanged();
     if (&source != this) emit source.StructureChanged();
 }
+
+void TfrmChildForm::SetDropMarkerReorder(bool reorder) {
+    dropMarkerStyle_->SetReorder(reorder);
+    tlTreeList->viewport()->update();
+}
+
+QColor TfrmChildForm::DropMarkerColour() const { return dropMarkerStyle_->Colour(); }
 
 void TfrmChildForm::ShowAttachmentMarkers() {
     const std::filesystem::path folder = AttachmentFolderPath();

@@ -87,6 +87,10 @@ void TfrmChildForm::NameBoxLeft() {
 bool TfrmChildForm::eventFilter(QObject* watched, QEvent* event) {
     const bool nameBox = watched == cbItemName || watched == cbItemName->lineEdit();
     if (nameBox && event->type() == QEvent::FocusOut) NameBoxLeft();
+    // Holding Shift over the tree shows the reorder colour, releasing it the move colour.
+    if (watched == tlTreeList && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+        SetDropMarkerReorder(event->type() == QEvent::KeyPress);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
