@@ -1,6 +1,9 @@
 #include "gui/structure/child_form.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,6 +78,27 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
 
     pnlResults = new QWidget(this);
     pnlResults->setObjectName("pnlResults");
+    // The detail level and the sub-item switch of the results table; they
+    // take effect with the table, until then they only show the choice.
+    auto* resultsLayout = new QVBoxLayout(pnlResults);
+    auto* choices = new QHBoxLayout;
+    rgShowFML = new QButtonGroup(pnlResults);
+    for (const char* name : {"rbFull", "rbMedium", "rbLow"}) {
+        auto* button = new QRadioButton(pnlResults);
+        button->setObjectName(name);
+        button->setEnabled(false);
+        rgShowFML->addButton(button);
+        choices->addWidget(button);
+    }
+    rgShowFML->buttons().front()->setChecked(true);
+    cbShowSUB = new QCheckBox(pnlResults);
+    cbShowSUB->setObjectName("cbShowSUB");
+    cbShowSUB->setChecked(true);
+    cbShowSUB->setEnabled(false);
+    choices->addStretch();
+    choices->addWidget(cbShowSUB);
+    resultsLayout->addLayout(choices);
+    resultsLayout->addStretch();
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->addWidget(leftPane);
@@ -99,6 +123,10 @@ void TfrmChildForm::ApplyLanguageTexts() {
     gbSettings->setTitle(" " + Tr("gbSettings_15") + " ");
     lbObjectName->setText(Tr("lbObjectName_15"));
     model_->SetHeaderText(Tr("Structure_15"));
+    rgShowFML->buttons().at(0)->setText(Tr("Full_15"));
+    rgShowFML->buttons().at(1)->setText(Tr("Medium_15"));
+    rgShowFML->buttons().at(2)->setText(Tr("Low_15"));
+    cbShowSUB->setText(Tr("ShowSUB_15"));
     pmCopy->setText(Tr("mmEditCopy_15"));
     pmSelectAll->setText(Tr("mmEditSelAll_15"));
     pmDelete->setText(Tr("mmStructDelIitem_15"));

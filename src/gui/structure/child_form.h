@@ -15,6 +15,8 @@
 #include "platform/program_folders.h"
 
 class QAction;
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QMenu;
 class QGroupBox;
@@ -96,6 +98,8 @@ public:
     QComboBox* cbItemName = nullptr;
     QTreeView* tlTreeList = nullptr;
     QWidget* pnlResults = nullptr;
+    QButtonGroup* rgShowFML = nullptr;
+    QCheckBox* cbShowSUB = nullptr;
     QMenu* pmEdit = nullptr;
     QAction* pmCopy = nullptr;
     QAction* pmSelectAll = nullptr;
