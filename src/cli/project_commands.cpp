@@ -39,7 +39,7 @@ std::optional<ProjectData> ReadFile(const CommandContext& context, const QString
                   << "\n";
         return std::nullopt;
     }
-    if (result.Project.Tree) EvaluateVerdicts(*result.Project.Tree, result.Project.Instrument.EditionKey);
+    if (result.Project.Tree) RollUpVerdicts(*result.Project.Tree);
     return std::move(result.Project);
 }
 

@@ -1,14 +1,15 @@
 #include "core/results/verdict_evaluation.h"
 
 #include "core/results/quantity_list.h"
-#include "core/results/result_decoder.h"
 #include "core/structure/item_kinds.h"
 
 namespace veltro {
 namespace {
 
 // High-voltage insulation records carry no verdict for the item.
-bool IsHighVoltageCode(int code) { return code == 201 || code == 202 || code == 204 || code == 206 || code == 207; }
+bool IsHighVoltageCode(int code) {
+    return code == 201 || code == 202 || code == 204 || code == 206 || code == 207;
+}
 
 // Records that do not take part in the item's verdict.
 bool LeavesVerdict(int code) {
@@ -17,17 +18,22 @@ bool LeavesVerdict(int code) {
 
 // The instrument's stored verdict of the whole item: "2" (failed) and "3"
 // (failed, second kind) both count as failed.
-uint8_t FromStoredVerdict(uint8_t stored) { return stored == 2 ? kItemFailed : stored; }
+uint8_t FromStoredVerdict(uint8_t stored) {
+    return stored == 2 ? kItemFailed : stored;
+}
 
 // Step 1 of the roll-up: a group from its direct measurement children.
 uint8_t FromMeasurementChildren(const TItemsData& group) {
     bool anyCounted = false;
     uint8_t verdict = kItemPassed;
     for (const auto& child : group.Children()) {
-        if (!IsMeasurementKind(child->Data.Type) || child->Data.ItemVerdict == kItemNoResults) continue;
+        if (!IsMeasurementKind(child->Data.Type) || child->Data.ItemVerdict == kItemNoResults)
+            continue;
         anyCounted = true;
-        if (child->Data.ItemVerdict == kItemFailed) return kItemFailed;
-        if (child->Data.ItemVerdict != kItemPassed) verdict = kItemIncomplete;
+        if (child->Data.ItemVerdict == kItemFailed)
+            return kItemFailed;
+        if (child->Data.ItemVerdict != kItemPassed)
+            verdict = kItemIncomplete;
     }
     return anyCounted ? verdict : kItemNoResults;
 }
@@ -37,59 +43,90 @@ uint8_t FromMeasurementChildren(const TItemsData& group) {
 // order: an installation shown as incomplete must never hide a failure.
 bool TakeOverSubGroups(TItemsData& group) {
     uint8_t& verdict = group.Data.ItemVerdict;
-    if (verdict == kItemFailed || verdict == kItemNoResults) return false;
+    if (verdict == kItemFailed || verdict == kItemNoResults)
+        return false;
     uint8_t found = kItemPassed;
     for (const auto& child : group.Children()) {
         const int32_t type = child->Data.Type;
-        if (IsMeasurementKind(type) || (type >= 2 && type <= 4)) continue;
-        if (child->Data.ItemVerdict == kItemFailed) found = kItemFailed;
-        if (child->Data.ItemVerdict == kItemIncomplete && found != kItemFailed) found = kItemIncomplete;
+        if (IsMeasurementKind(type) || (type >= 2 && type <= 4))
+            continue;
+        if (child->Data.ItemVerdict == kItemFailed)
+            found = kItemFailed;
+        if (child->Data.ItemVerdict == kItemIncomplete && found != kItemFailed)
+            found = kItemIncomplete;
     }
     const uint8_t before = verdict;
-    if (verdict == kItemPassed && found != kItemPassed) verdict = found;
-    if (verdict == kItemIncomplete && found == kItemFailed) verdict = kItemFailed;
+    if (verdict == kItemPassed && found != kItemPassed)
+        verdict = found;
+    if (verdict == kItemIncomplete && found == kItemFailed)
+        verdict = kItemFailed;
     return verdict != before;
 }
 
 }  // namespace
 
-uint8_t EvaluateMeasurementItem(const TStructItemData& item, std::string_view editionKey) {
-    uint8_t verdict = item.ItemVerdict;
-    TResultsData decoded;
-    for (const std::string& record : item.FPString) {
-        if (item.StoredVerdict != kItemNoResults) return FromStoredVerdict(item.StoredVerdict);
-        const DecodeResult result = DecodeRecord(record, item.ProtVer, editionKey, decoded);
-        if (result.Code == 0) return kItemUnreadable;
-        if (IsHighVoltageCode(result.Code)) {
-            verdict = kItemNoResults;
-            continue;
-        }
-        if (LeavesVerdict(result.Code)) continue;
-        const FamilySettings* settings = DecodedSettings(decoded, result.Code);
-        const Verdict recordVerdict = settings != nullptr ? settings->Status : Verdict::None;
-        if (recordVerdict == Verdict::Passed) continue;
-        if (recordVerdict == Verdict::Failed) return kItemFailed;
-        verdict = kItemIncomplete;
+void MeasurementVerdictWalk::Add(const DecodeResult& result, const TResultsData& decoded) {
+    if (ended_)
+        return;
+    if (stored_ != kItemNoResults) {
+        verdict_ = FromStoredVerdict(stored_);
+        ended_ = true;
+        return;
     }
-    return verdict;
+    if (result.Code == 0) {
+        verdict_ = kItemUnreadable;
+        ended_ = true;
+        return;
+    }
+    if (IsHighVoltageCode(result.Code)) {
+        verdict_ = kItemNoResults;
+        return;
+    }
+    if (LeavesVerdict(result.Code))
+        return;
+    const FamilySettings* settings = DecodedSettings(decoded, result.Code);
+    const veltro::Verdict recordVerdict = settings != nullptr ? settings->Status : veltro::Verdict::None;
+    if (recordVerdict == Verdict::Passed)
+        return;
+    if (recordVerdict == veltro::Verdict::Failed) {
+        verdict_ = kItemFailed;
+        ended_ = true;
+        return;
+    }
+    verdict_ = kItemIncomplete;
 }
 
-void EvaluateVerdicts(ItemTree& tree, std::string_view editionKey) {
+uint8_t EvaluateMeasurementItem(const TStructItemData& item, std::string_view editionKey) {
+    MeasurementVerdictWalk walk(item);
+    TResultsData decoded;
+    for (const std::string& record : item.FPString)
+        walk.Add(DecodeRecord(record, item.ProtVer, editionKey, decoded), decoded);
+    return walk.Verdict();
+}
+
+void RollUpVerdicts(ItemTree& tree) {
     std::vector<TItemsData*> nodes = tree.DepthFirst();
     for (TItemsData* node : nodes) {
-        if (IsMeasurementKind(node->Data.Type)) node->Data.ItemVerdict = EvaluateMeasurementItem(node->Data, editionKey);
-    }
-    for (TItemsData* node : nodes) {
-        if (!IsMeasurementKind(node->Data.Type)) node->Data.ItemVerdict = FromMeasurementChildren(*node);
+        if (!IsMeasurementKind(node->Data.Type))
+            node->Data.ItemVerdict = FromMeasurementChildren(*node);
     }
     // Sub-groups before their groups, repeated until nothing changes.
     for (bool changed = true; changed;) {
         changed = false;
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             TItemsData& node = **it;
-            if (node.Data.Type > 4 && !IsMeasurementKind(node.Data.Type)) changed |= TakeOverSubGroups(node);
+            if (node.Data.Type > 4 && !IsMeasurementKind(node.Data.Type))
+                changed |= TakeOverSubGroups(node);
         }
     }
+}
+
+void EvaluateVerdicts(ItemTree& tree, std::string_view editionKey) {
+    for (TItemsData* node : tree.DepthFirst()) {
+        if (IsMeasurementKind(node->Data.Type))
+            node->Data.ItemVerdict = EvaluateMeasurementItem(node->Data, editionKey);
+    }
+    RollUpVerdicts(tree);
 }
 
 }  // namespace veltro

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/results/result_decoder.h"
 #include "core/structure/item_tree.h"
 
 namespace veltro {
@@ -15,12 +16,28 @@ inline constexpr uint8_t kItemUnreadable = 3;
 inline constexpr uint8_t kItemNoResults = 5;
 inline constexpr uint8_t kItemIncomplete = 7;
 
-// The verdict of one measurement item from its records, starting from the
-// verdict it has (0 when created or read).
+// The walk over the records of one measurement item, in order, fed with the
+// decoding of each record; it starts from the verdict the item has (0 when
+// created or read).
+class MeasurementVerdictWalk {
+  public:
+    explicit MeasurementVerdictWalk(const TStructItemData& item)
+        : verdict_(item.ItemVerdict), stored_(item.StoredVerdict) {}
+    void Add(const DecodeResult& result, const TResultsData& decoded);
+    uint8_t Verdict() const { return verdict_; }
+
+  private:
+    uint8_t verdict_;
+    uint8_t stored_;
+    bool ended_ = false;
+};
+
+// The verdict of one measurement item from its records.
 uint8_t EvaluateMeasurementItem(const TStructItemData& item, std::string_view editionKey);
 
-// Evaluates every measurement item of the tree and rolls the verdicts up to
-// the groups above them.
+// Rolls the verdicts of the measurement items up to the groups above them.
+void RollUpVerdicts(ItemTree& tree);
+// Evaluates every measurement item of the tree, then rolls the verdicts up.
 void EvaluateVerdicts(ItemTree& tree, std::string_view editionKey);
 
 }  // namespace veltro

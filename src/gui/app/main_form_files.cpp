@@ -80,7 +80,7 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     const bool newFunction = result.Project.UnknownFunction;
     document->CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
     document->SetProject(std::move(result.Project));
-    EvaluateVerdicts(document->Tree(), document->Project.Instrument.EditionKey);
+    RollUpVerdicts(document->Tree());
     document->FileName = path;
     document->HasFileName = true;
     ShowAttachmentMarkers(*document);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/results/item_results.h"
+
 namespace veltro {
 namespace {
 
@@ -104,6 +106,24 @@ TEST(RollUp, ClassicBoardsDoNotTakeOverSubGroups) {
     EvaluateVerdicts(tree, "");
     EXPECT_EQ(inner.Data.ItemVerdict, kItemFailed);
     EXPECT_EQ(outer.Data.ItemVerdict, kItemPassed);
+}
+
+// Reading a project decodes each record once: the same decoding gives the
+// measurement item its verdict.
+TEST(MeasurementVerdict, SetWhileTheRecordsAreDecodedOnReading) {
+    TResultsData scratch;
+    TStructItemData failed = Measurement({kPassed, kFailed, kNotEvaluated});
+    EXPECT_FALSE(DecodeItemRecords(failed, "", scratch));
+    EXPECT_EQ(failed.ItemVerdict, kItemFailed);
+    TStructItemData unknown = Measurement({"F;999;0;0;"});
+    EXPECT_TRUE(DecodeItemRecords(unknown, "", scratch));
+    EXPECT_EQ(unknown.ItemVerdict, kItemUnreadable);
+    TStructItemData group;
+    group.Type = 33;
+    group.ItemVerdict = kItemNoResults;
+    group.FPString = {kFailed};  // only stored tests carry records; a group's verdict comes from the roll-up
+    DecodeItemRecords(group, "", scratch);
+    EXPECT_EQ(group.ItemVerdict, kItemNoResults);
 }
 
 }  // namespace
