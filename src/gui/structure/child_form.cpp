@@ -117,7 +117,10 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
 }
 
 // The tree view goes after this class is gone; its selection must not reach it.
-TfrmChildForm::~TfrmChildForm() { disconnect(tlTreeList->selectionModel(), nullptr, this, nullptr); }
+TfrmChildForm::~TfrmChildForm() {
+    OpenDocuments().erase(this);
+    disconnect(tlTreeList->selectionModel(), nullptr, this, nullptr);
+}
 
 void TfrmChildForm::ApplyLanguageTexts() {
     gbSettings->setTitle(" " + Tr("gbSettings_15") + " ");

@@ -118,6 +118,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static std::set<TfrmChildForm*>& OpenDocuments();
     void CreateEditing();
     void ShowSelectedItem();
     void CreateDragAndDrop();

@@ -12,19 +12,14 @@
 #include "gui/structure/struct_tree_model.h"
 
 namespace veltro {
-namespace {
-
 // The open document windows, so a drop only trusts a source that still exists.
-std::set<TfrmChildForm*>& OpenDocuments() {
+std::set<TfrmChildForm*>& TfrmChildForm::OpenDocuments() {
     static std::set<TfrmChildForm*> documents;
     return documents;
 }
 
-}  // namespace
-
 void TfrmChildForm::CreateDragAndDrop() {
     OpenDocuments().insert(this);
-    connect(this, &QObject::destroyed, this, [this] { OpenDocuments().erase(this); });
     tlTreeList->setDragEnabled(true);
     tlTreeList->setAcceptDrops(true);
     tlTreeList->setDropIndicatorShown(true);
