@@ -4,6 +4,7 @@
 
 #include "cli/json_text.h"
 #include "core/app/language.h"
+#include "core/results/display_lines.h"
 #include "core/results/function_names.h"
 #include "core/results/quantity_list.h"
 #include "core/results/result_decoder.h"
@@ -69,6 +70,8 @@ int DecodeCommand(const QStringList& arguments) {
     const FamilySettings* settings = DecodedSettings(data, result.Code);
     const std::string_view verdict = VerdictWord(settings != nullptr ? settings->Status : Verdict::None);
     const std::vector<NamedQuantity> quantities = DecodedQuantities(data, result.Code);
+    std::vector<std::string> lines;
+    BuildDisplayLines(result.Code, data, DisplayContext{options.Edition, 0}, lines);
 
     if (options.Json) {
         std::cout << "{\"code\": " << JsonString(data.Code) << ", \"name\": " << JsonString(name)
@@ -79,12 +82,18 @@ int DecodeCommand(const QStringList& arguments) {
                       << ", \"value\": " << JsonString(quantities[i].Value)
                       << ", \"unit\": " << JsonString(quantities[i].Unit) << "}";
         }
+        std::cout << "], \"lines\": [";
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            std::cout << (i ? ", " : "") << JsonString(lines[i]);
         std::cout << "]}\n";
     } else {
         std::cout << "code " << data.Code << "  " << name << "\nverdict " << verdict << "\n";
         if (result.UnknownFunction) std::cout << "unknown function\n";
         for (const NamedQuantity& quantity : quantities)
             std::cout << quantity.Name << " = " << quantity.Value << " " << quantity.Unit << "\n";
+        std::cout << "lines\n";
+        for (const std::string& line : lines)
+            std::cout << "  " << line << "\n";
     }
     return 0;
 }

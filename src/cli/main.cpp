@@ -8,6 +8,7 @@
 
 #include "cli/decode_command.h"
 #include "cli/project_commands.h"
+#include "cli/show_command.h"
 #include "core/app/ini_file.h"
 #include "core/app/language.h"
 #include "core/app/language_list.h"
@@ -58,7 +59,8 @@ void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& 
 
 void PrintUsage() {
     std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n"
-                 "commands: tree FILE [--json], convert IN OUT, decode RECORD [--protver N] [--edition KEY] [--json]\n";
+                 "commands: tree FILE [--json], convert IN OUT, decode RECORD [--protver N] [--edition KEY] [--json],\n"
+                 "          show FILE [--item ID] [--level full|medium|low] [--sub] [--width N]\n";
 }
 
 }  // namespace
@@ -94,6 +96,7 @@ int main(int argc, char* argv[]) {
     if (command == "tree") return veltro::cli::TreeCommand(context, rest);
     if (command == "convert") return veltro::cli::ConvertCommand(context, rest);
     if (command == "decode") return veltro::cli::DecodeCommand(rest);
+    if (command == "show") return veltro::cli::ShowCommand(context, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     PrintUsage();
     return 2;

@@ -17,9 +17,9 @@ void PrintUsage() {
     std::cerr << "usage: veltro-cli tree FILE [--json]\n       veltro-cli convert IN OUT\n";
 }
 
-// Reads a project file; prints the reason and returns nullopt when it cannot
-// be read completely.
-std::optional<ProjectData> ReadFile(const CommandContext& context, const QString& path) {
+}  // namespace
+
+std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const QString& path, int wrapColumns) {
     QFile file(path);
     if (!file.exists()) {
         std::cerr << LangText("msgFileNotExist_35") << " " << path.toStdString() << "\n";
@@ -32,7 +32,7 @@ std::optional<ProjectData> ReadFile(const CommandContext& context, const QString
     const QByteArray bytes = file.readAll();
     ProjectReadResult result =
         ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), context.Pages,
-                    context.ConfiguredCodePage, LangText("AllItems_15"), LangText("UnKnown_15"));
+                    context.ConfiguredCodePage, LangText("AllItems_15"), LangText("UnKnown_15"), wrapColumns);
     if (result.Error) {
         std::cerr << LangText("msgReadError_35") << "\n"
                   << LangText("lbLine_15") << " " << result.Error->LineNumber << ": " << result.Error->LineText
@@ -42,6 +42,8 @@ std::optional<ProjectData> ReadFile(const CommandContext& context, const QString
     if (result.Project.Tree) RollUpVerdicts(*result.Project.Tree);
     return std::move(result.Project);
 }
+
+namespace {
 
 std::string JsonList(const std::vector<std::string>& lines) {
     std::string out = "[";
@@ -116,7 +118,7 @@ int TreeCommand(const CommandContext& context, const QStringList& arguments) {
         PrintUsage();
         return 2;
     }
-    const std::optional<ProjectData> project = ReadFile(context, arguments[0]);
+    const std::optional<ProjectData> project = ReadProjectFile(context, arguments[0]);
     if (!project) return 1;
     const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;
     json ? PrintJson(*project, codePage) : PrintText(*project);
@@ -128,7 +130,7 @@ int ConvertCommand(const CommandContext& context, const QStringList& arguments) 
         PrintUsage();
         return 2;
     }
-    std::optional<ProjectData> project = ReadFile(context, arguments[0]);
+    std::optional<ProjectData> project = ReadProjectFile(context, arguments[0]);
     if (!project) return 1;
     if (!project->Tree) project->Tree.emplace(LangText("AllItems_15"));
     const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 #include "core/app/code_page.h"
+#include "core/structure/project.h"
 
 namespace veltro::cli {
 
@@ -12,6 +14,11 @@ struct CommandContext {
     const CodePages& Pages;
     int ConfiguredCodePage;
 };
+
+// Reads a project file, inspection texts wrapped to `wrapColumns`; prints the reason and returns nullopt
+// when it cannot be read completely.
+std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const QString& path,
+                                           int wrapColumns = 0);
 
 // tree FILE [--json]: the items of a project file, depth-first.
 int TreeCommand(const CommandContext& context, const QStringList& arguments);

@@ -1,5 +1,7 @@
 #include "core/results/decode_context.h"
 
+#include "core/results/edition_variants.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -43,8 +45,6 @@ void DecodeContext::ReadSetting(uint8_t& setting, std::string_view text, std::in
         setting = static_cast<uint8_t>(*value);
 }
 
-bool DecodeContext::LimitIsImpedance() const {
-    return EditionKey == "Alquin" || EditionKey == "Aus" || EditionKey == "NEWZELAND";
-}
+bool DecodeContext::LimitIsImpedance() const { return veltro::LimitIsImpedance(EditionKey); }
 
 }  // namespace veltro

@@ -6,16 +6,21 @@
 
 namespace veltro {
 
-bool DecodeItemRecords(TStructItemData& item, std::string_view editionKey, TResultsData& data) {
+bool DecodeItemRecords(TStructItemData& item, const DisplayContext& context, TResultsData& data) {
     bool unknown = false;
+    const bool measurement = IsMeasurementKind(item.Type);
     MeasurementVerdictWalk verdict(item);
     for (const std::string& record : item.FPString) {
-        const DecodeResult result = DecodeRecord(record, item.ProtVer, editionKey, data, &item.SolarGraph);
+        const DecodeResult result =
+            DecodeRecord(record, item.ProtVer, context.EditionKey, data, &item.SolarGraph);
         unknown |= result.UnknownFunction;
         verdict.Add(result, data);
+        if (measurement && result.IsRecord)
+            BuildDisplayLines(result.Code, data, context, item.ResText, &item.SolarGraph);
     }
-    if (IsMeasurementKind(item.Type))
+    if (measurement)
         item.ItemVerdict = verdict.Verdict();
+    item.ResultCount = CountResults(item.ResText);
     return unknown;
 }
 

@@ -95,7 +95,7 @@ class Reader {
     Reader(std::string_view bytes, const CodePageConverter* converter, ProjectReadResult& result)
         : lines_(bytes, converter), result_(result), project_(result.Project) {}
 
-    void Run(const std::string& rootName, const std::string& placeholderName) {
+    void Run(const std::string& rootName, const std::string& placeholderName, int wrapColumns) {
         // The line after the version names the code page, which the decoding of the lines already follows.
         if (!ReadVersion() || !Line()) {
             return;
@@ -118,11 +118,13 @@ class Reader {
         std::vector<TStructItemData> items;
         while (ReadItemBlock(items)) {
         }
-        // The records are decoded as they are read: PV U-I records fill their item's curve table, and a
-        // record of a function the program does not know is noted for the user.
+        // The records are decoded as they are read: measurement items get their display lines, PV U-I
+        // records fill their item's curve table, and a record of a function the program does not know is
+        // noted for the user.
         TResultsData decoded;
+        const DisplayContext display{project_.Instrument.EditionKey, wrapColumns};
         for (TStructItemData& item : items) {
-            project_.UnknownFunction |= DecodeItemRecords(item, project_.Instrument.EditionKey, decoded);
+            project_.UnknownFunction |= DecodeItemRecords(item, display, decoded);
         }
         project_.Tree = BuildTreeFromLinks(std::move(items), rootName, placeholderName);
     }
@@ -346,8 +348,6 @@ class Reader {
         if (item.ID == -1 && item.Type == -1) {
             return false;
         }
-        item.ResultCount = static_cast<int32_t>(std::ranges::count_if(
-            item.ResText, [](const std::string& text) { return text.find("#L1") != std::string::npos; }));
         // A stored test with neither display lines nor result records carries nothing to show.
         if (!(IsMeasurementKind(item.Type) && item.ResText.empty() && item.FPString.empty())) {
             items.push_back(std::move(item));
@@ -428,7 +428,8 @@ class Reader {
 }  // namespace
 
 ProjectReadResult ReadProject(std::string_view bytes, const CodePages& codePages, int configuredCodePage,
-                              const std::string& rootName, const std::string& placeholderName) {
+                              const std::string& rootName, const std::string& placeholderName,
+                              int wrapColumns) {
     ProjectReadResult result;
     result.Project.FileCodePage = FileCodePage(bytes);
     std::shared_ptr<const CodePageConverter> converter;
@@ -439,7 +440,7 @@ ProjectReadResult ReadProject(std::string_view bytes, const CodePages& codePages
         converter = codePages.ForCodePage(configuredCodePage);
     }
     Reader reader(bytes, converter.get(), result);
-    reader.Run(rootName, placeholderName);
+    reader.Run(rootName, placeholderName, wrapColumns);
     return result;
 }
 

@@ -25,9 +25,11 @@ struct ProjectReadResult {
 // Reads a project file (also the temporary files of downloads and imports) of any version. The bytes are
 // decoded in the code page the file names in its "CodePage" line, else in configuredCodePage. rootName and
 // placeholderName name the tree's root and the parent of items whose parent is not in the file. A file
-// that ends early leaves whatever was read; a file without "$StructureItems%" gives no tree. Result
-// records are kept as they are; decoding them is the caller's next step.
+// that ends early leaves whatever was read; a file without "$StructureItems%" gives no tree. Every result
+// record is decoded as it is read: measurement items get their verdicts and the display lines of their
+// records, with inspection texts wrapped to `wrapColumns` characters (0: not wrapped).
 ProjectReadResult ReadProject(std::string_view bytes, const CodePages& codePages, int configuredCodePage,
-                              const std::string& rootName, const std::string& placeholderName);
+                              const std::string& rootName, const std::string& placeholderName,
+                              int wrapColumns = 0);
 
 }  // namespace veltro

@@ -56,6 +56,7 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
     connect(document, &TfrmChildForm::SelectionChanged, this, &TfrmMainForm::UpdateCommandStates);
     connect(document, &TfrmChildForm::StructureChanged, this, &TfrmMainForm::UpdateCommandStates);
     document->Messages = app_.Messages.get();
+    document->UseSettings(*app_.Settings);
     document->CurrentDropMode = [this] { return tbnMoveUpDn->isChecked() ? DropMode::Reorder : DropMode::Move; };
     document->SetDropMarkerReorder(tbnMoveUpDn->isChecked());
     window->show();

@@ -75,7 +75,7 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
     ProjectReadResult result = ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                            app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
-                                           LangText("UnKnown_15"));
+                                           LangText("UnKnown_15"), document->WrapColumns());
     QApplication::restoreOverrideCursor();
     const bool newFunction = result.Project.UnknownFunction;
     document->CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();

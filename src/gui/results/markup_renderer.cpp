@@ -45,13 +45,6 @@ std::string LineData(const ParsedLine& line) {
     return data;
 }
 
-bool IsTextKind(char kind) {
-    return kind == 0 || kind == 'V' || kind == 'D' || kind == 'R' || kind == 'L';
-}
-bool IsGraphKind(char kind) {
-    return kind != 0 && std::string_view("UIWYQMK").find(kind) != std::string_view::npos;
-}
-
 // The digit of the row's "C" line; -1 when there is none.
 int ColourDigit(const std::vector<std::string>& lines) {
     for (const std::string& text : lines) {
@@ -79,18 +72,6 @@ QString ScaleText(double scale) {
 }
 
 }  // namespace
-
-bool ShowsAtDetail(int level, DetailLevel detail) {
-    switch (detail) {
-        case DetailLevel::Full:
-            return true;
-        case DetailLevel::Medium:
-            return level <= 2;
-        case DetailLevel::Low:
-            return level <= 1;
-    }
-    return true;
-}
 
 // Sizes of the default font on the device drawn on: the character width
 // (width of "H") and the line height (height of "H").

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/detail_level.h"
 #include "core/results/markup.h"
 #include "gui/results/symbol_pictures.h"
 
@@ -18,10 +19,6 @@ namespace veltro {
 // Where a results cell is drawn: the results table of the document window or
 // a band of the printed results report.
 enum class RenderTarget { Tabela, Printer };
-
-// The detail setting of the document window: Full shows levels 1 to 3, Medium
-// hides level 3, Low hides levels 2 and 3 and the strokes.
-enum class DetailLevel { Full, Medium, Low };
 
 // The background colours of a results row, by the digit of its "C" line.
 inline constexpr QRgb kRowOrange = 0xEBA056;       // 2
@@ -56,11 +53,13 @@ class MarkupRenderer {
     // row's "C" line, else the column's default.
     static QColor Background(const std::vector<std::string>& lines, int column, bool selected);
 
+    // The table's font: the base family at the default size.
+    QFont DefaultFont() const;
+
   private:
     struct Metrics;
 
     QFont SegmentFont(const TResultText& segment) const;
-    QFont DefaultFont() const;
     void RenderNumber(QPainter& painter, const QRect& cell, const std::vector<std::string>& lines);
     void RenderResults(QPainter& painter, const QRect& cell, const std::vector<std::string>& lines,
                        DetailLevel detail);
@@ -80,8 +79,5 @@ class MarkupRenderer {
     QString baseFamily_;
     SymbolPictures pictures_;
 };
-
-// Whether a display line of `level` shows at `detail`.
-bool ShowsAtDetail(int level, DetailLevel detail);
 
 }  // namespace veltro

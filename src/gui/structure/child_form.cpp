@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,8 @@
 #include "core/app/language.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/texts.h"
+#include "gui/results/markup_renderer.h"
+#include "gui/results/results_grid.h"
 #include "gui/structure/struct_tree_model.h"
 
 namespace veltro {
@@ -69,6 +72,8 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     tlTreeList->expandToDepth(0);
     connect(tlTreeList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         ShowSelectedItem();
+        if (sgResults != nullptr)
+            RefreshResults();
         emit SelectionChanged();
     });
 
@@ -78,15 +83,13 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
 
     pnlResults = new QWidget(this);
     pnlResults->setObjectName("pnlResults");
-    // The detail level and the sub-item switch of the results table; they
-    // take effect with the table, until then they only show the choice.
+    // The detail level and the sub-item switch over the results table.
     auto* resultsLayout = new QVBoxLayout(pnlResults);
     auto* choices = new QHBoxLayout;
     rgShowFML = new QButtonGroup(pnlResults);
     for (const char* name : {"rbFull", "rbMedium", "rbLow"}) {
         auto* button = new QRadioButton(pnlResults);
         button->setObjectName(name);
-        button->setEnabled(false);
         rgShowFML->addButton(button);
         choices->addWidget(button);
     }
@@ -94,11 +97,9 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     cbShowSUB = new QCheckBox(pnlResults);
     cbShowSUB->setObjectName("cbShowSUB");
     cbShowSUB->setChecked(true);
-    cbShowSUB->setEnabled(false);
     choices->addStretch();
     choices->addWidget(cbShowSUB);
     resultsLayout->addLayout(choices);
-    resultsLayout->addStretch();
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->addWidget(leftPane);
@@ -111,6 +112,12 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     layout->addWidget(splitter_);
 
     CreateEditing();
+    renderer_ = std::make_unique<MarkupRenderer>(QDir(folders.Images()).filePath("symbols"));
+    CreateResults();
+    resultsLayout->addWidget(sgResults, 1);
+    // The table is never narrower than four times the "SUB Items" box.
+    sgResults->setMinimumWidth(4 * cbShowSUB->sizeHint().width());
+    connect(this, &TfrmChildForm::StructureChanged, this, &TfrmChildForm::RefreshResults);
     CreateDragAndDrop();
     ApplyLanguageTexts();
     SelectItem(tree_.Root());
@@ -136,11 +143,15 @@ void TfrmChildForm::ApplyLanguageTexts() {
     pmAttachments->setTitle(Tr("pmAttachments_15"));
 }
 
+bool TfrmChildForm::ResultsTableVisible() const { return sgResults != nullptr && sgResults->isVisible(); }
+
 void TfrmChildForm::SetTree(ItemTree tree) {
     tree_ = std::move(tree);
     model_->Reset(tree_);
     tlTreeList->expandToDepth(0);
     SelectItem(tree_.Root());
+    // The table's rows pointed into the tree that was replaced.
+    RefreshResults();
 }
 
 void TfrmChildForm::SetProject(ProjectData project) {

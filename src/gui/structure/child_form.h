@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <vector>
 #include <functional>
+#include <memory>
 
 #include <set>
 
+#include "core/results/results_table.h"
 #include "core/structure/item_tree.h"
 #include "core/structure/project.h"
 #include "core/structure/structure_editing.h"
@@ -26,7 +28,10 @@ class QTreeView;
 
 namespace veltro {
 
+class MarkupRenderer;
+class SettingsStore;
 class StructTreeModel;
+class TResultsGrid;
 
 // A document window: the structure tree of one project, download or import on
 // the left, its results on the right.
@@ -50,7 +55,17 @@ public:
     void SetAttachmentIds(std::optional<std::set<int32_t>> ids);
     const TStructItemData* SelectedItemData() const;
     void SelectItem(const TItemsData& node);
-    bool ResultsTableVisible() const { return false; }
+    bool ResultsTableVisible() const;
+    // The detail choice and "SUB Items" come from the settings ("FML_State", "SUB_State") and are
+    // written back when the user changes them.
+    void UseSettings(SettingsStore& settings);
+    DetailLevel Detail() const;
+    void SetDetail(DetailLevel detail, bool subItems);
+    // Numbers and lays out the results table for the selected item.
+    void RefreshResults();
+    const ResultsTable& Results() const { return table_; }
+    // The width, in characters of the table font, that inspection texts are wrapped to.
+    int WrapColumns() const;
     bool IsClosed() const { return closed_; }
     bool HasContent() const { return tree_.Root().ChildCount() > 0; }
 
@@ -98,6 +113,7 @@ public:
     QComboBox* cbItemName = nullptr;
     QTreeView* tlTreeList = nullptr;
     QWidget* pnlResults = nullptr;
+    TResultsGrid* sgResults = nullptr;
     QButtonGroup* rgShowFML = nullptr;
     QCheckBox* cbShowSUB = nullptr;
     QMenu* pmEdit = nullptr;
@@ -120,6 +136,9 @@ protected:
 private:
     static std::set<TfrmChildForm*>& OpenDocuments();
     void CreateEditing();
+    void CreateResults();
+    void DetailChoiceChanged();
+    void ResultsWidthChanged();
     void ShowSelectedItem();
     void CreateDragAndDrop();
     void ShowAttachmentMarkers();
@@ -136,6 +155,11 @@ private:
     bool splitterPlaced_ = false;
     class DropMarkerStyle* dropMarkerStyle_ = nullptr;
     std::vector<std::string> nameHistory_;
+    std::unique_ptr<MarkupRenderer> renderer_;
+    ResultsTable table_;
+    SettingsStore* settings_ = nullptr;
+    // The width the inspection texts were last wrapped to (0: not yet).
+    int wrapColumns_ = 0;
 };
 
 }  // namespace veltro

@@ -39,9 +39,6 @@ void TfrmChildForm::CreateEditing() {
     pmCopy->setObjectName("pmCopy");
     pmSelectAll = pmEdit->addAction(QString());
     pmSelectAll->setObjectName("pmSelectAll");
-    // Copy and Select All work on the results table, which the window does not have yet.
-    pmCopy->setEnabled(false);
-    pmSelectAll->setEnabled(false);
     pmDelete = pmEdit->addAction(QString());
     pmDelete->setObjectName("pmDelete");
     connect(pmDelete, &QAction::triggered, this, &TfrmChildForm::pmDeleteClick);

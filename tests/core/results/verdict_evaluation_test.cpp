@@ -113,16 +113,16 @@ TEST(RollUp, ClassicBoardsDoNotTakeOverSubGroups) {
 TEST(MeasurementVerdict, SetWhileTheRecordsAreDecodedOnReading) {
     TResultsData scratch;
     TStructItemData failed = Measurement({kPassed, kFailed, kNotEvaluated});
-    EXPECT_FALSE(DecodeItemRecords(failed, "", scratch));
+    EXPECT_FALSE(DecodeItemRecords(failed, {}, scratch));
     EXPECT_EQ(failed.ItemVerdict, kItemFailed);
     TStructItemData unknown = Measurement({"F;999;0;0;"});
-    EXPECT_TRUE(DecodeItemRecords(unknown, "", scratch));
+    EXPECT_TRUE(DecodeItemRecords(unknown, {}, scratch));
     EXPECT_EQ(unknown.ItemVerdict, kItemUnreadable);
     TStructItemData group;
     group.Type = 33;
     group.ItemVerdict = kItemNoResults;
     group.FPString = {kFailed};  // only stored tests carry records; a group's verdict comes from the roll-up
-    DecodeItemRecords(group, "", scratch);
+    DecodeItemRecords(group, {}, scratch);
     EXPECT_EQ(group.ItemVerdict, kItemNoResults);
 }
 

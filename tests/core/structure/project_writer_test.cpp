@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/results/item_results.h"
 #include "core/results/record_fields.h"
 #include "core/structure/certificate_keys.h"
 #include "core/structure/project_lines.h"
@@ -165,6 +166,11 @@ ProjectData RoundTripProject() {
 TEST(ProjectRoundTrip, SaveAndReopenKeepsTheProjectWithIdsInDepthFirstOrder) {
     ProjectData project = RoundTripProject();
     const std::string bytes = WriteProject(project, *Windows1252()).Bytes;
+    // Reading builds the display lines of the stored tests from their records, as the program did before
+    // saving.
+    TResultsData scratch;
+    for (TItemsData* node : project.Tree->DepthFirst())
+        DecodeItemRecords(node->Data, {}, scratch);
     const std::string saved = Describe(project);
 
     const ProjectReadResult reopened = Read(bytes);

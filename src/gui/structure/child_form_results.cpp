@@ -1,0 +1,139 @@
+// The results pane of a document window: the results table of the selected structure item, its detail
+// choice ("Full", "Medium", "Low") and "SUB Items", and the re-wrapping of inspection texts when the
+// table's width changes. The rows come from the core's ResultsTable; TResultsGrid draws them.
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTreeView>
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "core/app/settings_store.h"
+#include "core/results/display_lines.h"
+#include "core/results/inspection_checklists.h"
+#include "core/results/record_fields.h"
+#include "gui/results/markup_renderer.h"
+#include "gui/results/results_grid.h"
+#include "gui/structure/child_form.h"
+#include "gui/structure/struct_tree_model.h"
+
+namespace veltro {
+namespace {
+
+// The hidden memo that wraps inspection texts is narrower than column 1 by this margin.
+constexpr int kWrapMargin = 160;
+
+// The checklist an item's texts are wrapped by: the code of its first record that reads 22, 23 or 36 to
+// 39 (the long checklists; the others fit their lines).
+std::optional<int> ChecklistCode(const TStructItemData& item) {
+    constexpr int kWrappedChecklists[] = {22, 23, 36, 37, 38, 39};
+    for (const std::string& record : item.FPString) {
+        const std::optional<int> code = ResultRecordFunctionCode(record);
+        if (code && std::ranges::find(kWrappedChecklists, *code) != std::end(kWrappedChecklists))
+            return code;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TfrmChildForm::CreateResults() {
+    sgResults = new TResultsGrid(*renderer_, pnlResults);
+    sgResults->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sgResults, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { pmEdit->popup(sgResults->viewport()->mapToGlobal(position)); });
+    connect(sgResults, &TResultsGrid::WidthChanged, this, &TfrmChildForm::ResultsWidthChanged);
+    for (QAbstractButton* button : rgShowFML->buttons())
+        button->setEnabled(true);
+    cbShowSUB->setEnabled(true);
+    connect(rgShowFML, &QButtonGroup::idClicked, this, [this](int) { DetailChoiceChanged(); });
+    connect(cbShowSUB, &QCheckBox::toggled, this, [this] { DetailChoiceChanged(); });
+
+    pmCopy->setEnabled(true);
+    pmSelectAll->setEnabled(true);
+    pmCopy->setShortcut(QKeySequence::Copy);
+    pmSelectAll->setShortcut(QKeySequence::SelectAll);
+    pmCopy->setShortcutContext(Qt::WidgetShortcut);
+    pmSelectAll->setShortcutContext(Qt::WidgetShortcut);
+    sgResults->addAction(pmCopy);
+    sgResults->addAction(pmSelectAll);
+    connect(pmCopy, &QAction::triggered, sgResults, &TResultsGrid::CopySelection);
+    connect(pmSelectAll, &QAction::triggered, sgResults, &TResultsGrid::SelectAll);
+}
+
+void TfrmChildForm::UseSettings(SettingsStore& settings) {
+    settings_ = &settings;
+    const QSignalBlocker blockDetail(rgShowFML);
+    const QSignalBlocker blockSub(cbShowSUB);
+    if (const std::optional<int> index = settings.ReadInt("FML_State");
+        index && *index >= 0 && *index < rgShowFML->buttons().size())
+        rgShowFML->buttons().at(*index)->setChecked(true);
+    cbShowSUB->setChecked(settings.ReadBool("SUB_State").value_or(true));
+    RefreshResults();
+}
+
+DetailLevel TfrmChildForm::Detail() const {
+    const int index = static_cast<int>(rgShowFML->buttons().indexOf(rgShowFML->checkedButton()));
+    return index == 1 ? DetailLevel::Medium : index == 2 ? DetailLevel::Low : DetailLevel::Full;
+}
+
+void TfrmChildForm::SetDetail(DetailLevel detail, bool subItems) {
+    rgShowFML->buttons().at(static_cast<int>(detail))->setChecked(true);
+    cbShowSUB->setChecked(subItems);
+    DetailChoiceChanged();
+}
+
+void TfrmChildForm::DetailChoiceChanged() {
+    if (settings_ != nullptr) {
+        settings_->WriteInt("FML_State", static_cast<int>(Detail()));
+        settings_->WriteBool("SUB_State", cbShowSUB->isChecked());
+    }
+    RefreshResults();
+}
+
+void TfrmChildForm::RefreshResults() {
+    TItemsData* selected = model_->Node(tlTreeList->currentIndex());
+    sgResults->hide();
+    table_.Refresh(tree_, selected, Detail(), cbShowSUB->isChecked());
+    sgResults->ShowTable(table_);
+    sgResults->show();
+}
+
+int TfrmChildForm::WrapColumns() const {
+    return std::max(sgResults->CharactersIn(pnlResults->width() - sgResults->ColumnWidth(0) - kWrapMargin),
+                    1);
+}
+
+// A narrower or wider table may wrap the inspection checklists onto a different number of lines; the
+// items in the table whose checklist wraps differently now get their lines built again.
+void TfrmChildForm::ResultsWidthChanged() {
+    const int columns = WrapColumns();
+    if (columns == wrapColumns_)
+        return;
+    // Whether a checklist takes a different number of lines at the new width than at the last one.
+    std::map<int, bool> changed;
+    const auto wrapsDifferently = [&](int code) {
+        if (!changed.contains(code))
+            changed[code] =
+                ChecklistWrappedLineCount(code, columns) != ChecklistWrappedLineCount(code, wrapColumns_);
+        return changed[code];
+    };
+    bool rebuilt = false;
+    TResultsData scratch;
+    const DisplayContext context{Project.Instrument.EditionKey, columns};
+    for (TItemsData* node : table_.Items()) {
+        const std::optional<int> code = ChecklistCode(node->Data);
+        if (code && wrapsDifferently(*code)) {
+            RebuildItemDisplayLines(node->Data, context, scratch);
+            rebuilt = true;
+        }
+    }
+    wrapColumns_ = columns;
+    if (rebuilt)
+        RefreshResults();
+}
+
+}  // namespace veltro

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "core/app/ini_file.h"
+#include "core/app/language.h"
+
+namespace veltro::testing {
+
+// A language whose texts show which key they came from: every listed key has the text "<key>" and every
+// numbered text n the text "Tn". Active while the object lives; the empty language afterwards.
+class MarkedLanguage {
+  public:
+    explicit MarkedLanguage(std::initializer_list<const char*> keys = {}) {
+        std::string ini = "[Language]\n";
+        for (int n = 0; n < LanguageTexts::kNumberedTextCount; ++n)
+            ini += "text" + std::to_string(n) + "=T" + std::to_string(n) + "\n";
+        for (const char* key : keys)
+            ini += std::string(key) + "=<" + key + ">\n";
+        SetActiveLanguage(std::string(kEnglishSection), LanguageTexts(IniFile::Parse(ini), nullptr));
+    }
+    ~MarkedLanguage() { SetActiveLanguage(std::string(kEnglishSection), LanguageTexts()); }
+    MarkedLanguage(const MarkedLanguage&) = delete;
+    MarkedLanguage& operator=(const MarkedLanguage&) = delete;
+};
+
+}  // namespace veltro::testing
