@@ -317,7 +317,8 @@ void RingUnits(TResultsData& data) {
 
 void RingField(DecodeContext& context, int field, std::string_view text) {
     Ring& ring = context.Data.Ring;
-    if (ReadSubFunctionAndStatus(context, ring, field, text, {0, 1, 2, 4, 5}))
+    // Variant "6" comes from the binary testers (function byte 37) and reads as "4" and "5".
+    if (ReadSubFunctionAndStatus(context, ring, field, text, {0, 1, 2, 4, 5, 6}))
         return;
     if (field <= 12) {
         ReadByRules<Ring>(context, ring, RingRulesOf(ring.SubFunction, field), field, text);
@@ -326,7 +327,8 @@ void RingField(DecodeContext& context, int field, std::string_view text) {
     }
 }
 
-// ---- Code 27: continuity R2, R1+R2 ("0", "1", "4") or R with a chosen test current ("2"). With 7 mA field
+// ---- Code 27: continuity R2, R1+R2 ("0", "1", "4", and "5" from the binary testers' function byte 39) or
+// R with a chosen test current ("2"). With 7 mA field
 // 8 carries the supply system and no R+ and R- follow. A field from 11 on flags.
 
 using ContAt = TFunct_CONTAT;
@@ -341,7 +343,7 @@ void ContAtField(DecodeContext& context, int field, std::string_view text) {
     ContAt& cont = context.Data.ContAt;
     const int variant = cont.SubFunction;
     const bool smallCurrent = variant == 2 && cont.TestCurrent.Value == "7";
-    if (ReadSubFunctionAndStatus(context, cont, field, text, {0, 1, 2, 4}))
+    if (ReadSubFunctionAndStatus(context, cont, field, text, {0, 1, 2, 4, 5}))
         return;
     switch (field) {
         case 5:

@@ -232,7 +232,7 @@ TEST(OlderInspection, ContinuityR1R2) {
          "sub=4; status=passed; system=1; Limit=1.00|#S258; R1R2=0.52|#S258; R+=0.51|#S258; R-=0.53|#S258",
          true},
         {"F;27;0;0;2;", kContAt, "status=passed", true},
-        {"F;27;5;0;", kContAt, "status=passed", true},
+        {"F;27;3;0;", kContAt, "status=passed", true},
     };
     CheckSnapshots(cases);
 }
