@@ -121,14 +121,28 @@ QColor MarkupRenderer::Background(const std::vector<std::string>& lines, int col
     }
 }
 
+double MarkupRenderer::FontHeight(const QPaintDevice& device, const TResultText* segment) const {
+    // Laying out a large table asks for the same few fonts many thousand times; their heights are kept per
+    // resolution of the device.
+    FontKey key{device.logicalDpiY(), segment == nullptr ? std::string() : segment->FontName,
+                segment == nullptr ? 0 : segment->Size,
+                segment != nullptr && segment->Bold, segment != nullptr && segment->Italic,
+                segment != nullptr && segment->Underline};
+    const auto known = fontHeights_.find(key);
+    if (known != fontHeights_.end())
+        return known->second;
+    const QFont font = segment == nullptr ? DefaultFont() : SegmentFont(*segment);
+    const double height = QFontMetricsF(font, &device).height();
+    fontHeights_.emplace(std::move(key), height);
+    return height;
+}
+
 double MarkupRenderer::LineHeight(const QPaintDevice& device, const ParsedLine& line) const {
-    double height = QFontMetricsF(DefaultFont(), &device).height();
     if (line.Segments.empty())
-        return height;
-    height = 0;
-    for (const TResultText& segment : line.Segments) {
-        height = std::max(height, QFontMetricsF(SegmentFont(segment), &device).height());
-    }
+        return FontHeight(device, nullptr);
+    double height = 0;
+    for (const TResultText& segment : line.Segments)
+        height = std::max(height, FontHeight(device, &segment));
     return height;
 }
 
@@ -262,8 +276,7 @@ double MarkupRenderer::DrawTextLine(QPainter& painter, const QRect& cell, const 
 
 int MarkupRenderer::CellHeight(const QPaintDevice& device, const std::vector<std::string>& lines,
                                DetailLevel detail) {
-    const QFontMetricsF fm(DefaultFont(), &device);
-    const double lineHeight = fm.height();
+    const double lineHeight = FontHeight(device, nullptr);
     double textHeight = lineHeight / 6;
     double needed = 0;
     for (const std::string& text : lines) {

@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/results/detail_level.h"
@@ -68,6 +70,8 @@ class MarkupRenderer {
     double DrawTextLine(QPainter& painter, const QRect& cell, const ParsedLine& line, double x, double y,
                         const Metrics& metrics);
     double LineHeight(const QPaintDevice& device, const ParsedLine& line) const;
+    // The height of a segment's font (the default font for none) on `device`.
+    double FontHeight(const QPaintDevice& device, const TResultText* segment) const;
     void DrawStrokes(QPainter& painter, const QRect& cell, const std::string& text, const Metrics& metrics);
     void DrawHarmonics(QPainter& painter, const QRect& cell, const std::string& text, bool voltage,
                        double offset, const Metrics& metrics);
@@ -78,6 +82,9 @@ class MarkupRenderer {
 
     QString baseFamily_;
     SymbolPictures pictures_;
+    // Font heights by resolution, family, size and style.
+    using FontKey = std::tuple<int, std::string, int, bool, bool, bool>;
+    mutable std::map<FontKey, double> fontHeights_;
 };
 
 }  // namespace veltro
