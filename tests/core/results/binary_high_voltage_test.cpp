@@ -62,7 +62,7 @@ struct RecordCase {
 };
 
 TEST(BinaryHighVoltage, RecordsOfEveryFunctionDecodeToTheirValues) {
-    const testing::KeyLanguage language(
+    const testing::MarkedLanguage language(
         {"Funct_VOLTAGE", "Funct_INSUL-RES", "Funct_DIAGN-TEST", "Funct_STEP-VOLT", "Funct_WITH-VOLT"});
     const RecordCase cases[] = {
         {1,

@@ -83,7 +83,7 @@ std::optional<ConvertedRecord> Convert(const char* typeCode, int functionByte,
 // A record of no quantities shows the code, the sub-function, the status "3" and the fields the code starts
 // with; the name is the function's.
 TEST(BinaryInstallation, FunctionBytesGiveCodeSubFunctionAndName) {
-    const testing::KeyLanguage language(kNameKeys);
+    const testing::MarkedLanguage language(kNameKeys);
     struct FunctionCase {
         const char* TypeCode;
         int FunctionByte;

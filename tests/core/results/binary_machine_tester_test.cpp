@@ -71,7 +71,7 @@ TEST(BinaryMachineTester, BcdValuesGiveTheirTextAndUnit) {
 
 // Field 6 is the limit (byte 6), field 7 the test setting (byte 5).
 TEST(BinaryMachineTester, LimitsAndSettingsGiveTheirTexts) {
-    const testing::KeyLanguage language({"TwoPoint_14", "FourPoint_14"});
+    const testing::MarkedLanguage language({"TwoPoint_14", "FourPoint_14"});
     struct SettingCase {
         int Kind;
         uint8_t Settings;
@@ -134,7 +134,7 @@ TEST(BinaryMachineTester, LimitsAndSettingsGiveTheirTexts) {
 }
 
 TEST(BinaryMachineTester, RecordsOfEveryKindDecodeToTheirValues) {
-    const testing::KeyLanguage language(
+    const testing::MarkedLanguage language(
         {"TwoPoint_14", "FourPoint_14", "HV_16", "dU_16", "R-10A_16", "MOhm_16", "dT_16"});
     struct RecordCase {
         int Kind;

@@ -15,6 +15,7 @@
 #include "core/app/ini_file.h"
 #include "core/app/language.h"
 #include "core/results/conversion_messages.h"
+#include "support/marked_language.h"
 
 namespace veltro::testing {
 
@@ -131,23 +132,6 @@ class MessageRecorder : public ConversionMessages {
   public:
     void ShowMessage(std::string_view text) override { Shown.emplace_back(text); }
     std::vector<std::string> Shown;
-};
-
-// A language in which every listed key has the text "<key>" and every numbered text n the text "Tn".
-// Active while the object lives.
-class KeyLanguage {
-  public:
-    explicit KeyLanguage(std::initializer_list<const char*> keys) {
-        std::string ini = "[Language]\n";
-        for (int n = 0; n < LanguageTexts::kNumberedTextCount; ++n)
-            ini += "text" + std::to_string(n) + "=T" + std::to_string(n) + "\n";
-        for (const char* key : keys)
-            ini += std::string(key) + "=<" + key + ">\n";
-        SetActiveLanguage(std::string(kEnglishSection), LanguageTexts(IniFile::Parse(ini), nullptr));
-    }
-    ~KeyLanguage() { SetActiveLanguage(std::string(kEnglishSection), LanguageTexts()); }
-    KeyLanguage(const KeyLanguage&) = delete;
-    KeyLanguage& operator=(const KeyLanguage&) = delete;
 };
 
 }  // namespace veltro::testing

@@ -3,6 +3,8 @@
 // its own, since the item texts carry the format codes that style the lines.
 #include <gtest/gtest.h>
 
+#include "display_test_support.h"
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -55,13 +57,8 @@ struct Case {
 };
 
 void Check(const Case& c) {
-    TResultsData data;
-    const DecodeResult result = DecodeRecord(c.Record, 1, "", data);
-    ASSERT_TRUE(result.IsRecord) << c.Record;
-    EXPECT_FALSE(result.UnknownFunction) << c.Record;
-    Lines lines;
-    BuildDisplayLines(result.Code, data, DisplayContext{"", c.WrapColumns}, lines);
-    EXPECT_EQ(lines, c.Expected) << c.Record << " at " << c.WrapColumns << " columns";
+    EXPECT_EQ(testing::DisplayLinesOf(c.Record, {"", c.WrapColumns}), c.Expected)
+        << c.Record << " at " << c.WrapColumns << " columns";
 }
 
 TEST(InspectionDisplay, VisualInspectionGroups) {

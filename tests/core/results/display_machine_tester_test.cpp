@@ -8,6 +8,7 @@
 
 #include "core/results/display_lines.h"
 #include "core/results/result_decoder.h"
+#include "display_test_support.h"
 #include "support/marked_language.h"
 
 namespace veltro {
@@ -35,15 +36,8 @@ TEST(DisplayMachineTester, ValuesWithTheirOwnUnitsAndNoVerdict) {
         {"F;304;;;;1.0MOhm;500V;;", {"X#PR#L1<MOhm_16>", "X#PR#L3Un: 500V", "X#PR#L3Rmin: 1.0MOhm"}},
         {"F;305;0.8s;;;;4-point;;", {"X#PR#L1<dT_16>", "X#PR#L2t: 0.8s", "X#PR#L3Syst: 4-point"}},
     };
-    for (const DisplayCase& c : cases) {
-        SCOPED_TRACE(c.Record);
-        TResultsData data;
-        const DecodeResult decoded = DecodeRecord(c.Record, 1, "", data);
-        ASSERT_FALSE(decoded.UnknownFunction);
-        std::vector<std::string> lines;
-        BuildDisplayLines(decoded.Code, data, DisplayContext{}, lines);
-        EXPECT_EQ(lines, c.Lines);
-    }
+    for (const DisplayCase& c : cases)
+        testing::ExpectDisplayLines(c.Record, c.Lines);
 }
 
 }  // namespace

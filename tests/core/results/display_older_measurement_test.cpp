@@ -10,6 +10,7 @@
 #include "core/app/language.h"
 #include "core/results/display_lines.h"
 #include "core/results/result_decoder.h"
+#include "display_test_support.h"
 #include "support/marked_language.h"
 
 namespace veltro {
@@ -23,14 +24,7 @@ struct DisplayCase {
 };
 
 void ExpectLines(const DisplayCase& c) {
-    SCOPED_TRACE(std::string(c.Record) + " edition \"" + c.Edition + "\"");
-    TResultsData data;
-    const DecodeResult decoded = DecodeRecord(c.Record, 1, c.Edition, data);
-    ASSERT_TRUE(decoded.IsRecord);
-    ASSERT_FALSE(decoded.UnknownFunction);
-    std::vector<std::string> lines;
-    BuildDisplayLines(decoded.Code, data, DisplayContext{c.Edition, c.WrapColumns}, lines);
-    EXPECT_EQ(lines, c.Lines);
+    testing::ExpectDisplayLines(c.Record, c.Lines, {c.Edition, c.WrapColumns});
 }
 
 class DisplayOlderMeasurement : public ::testing::Test {

@@ -8,6 +8,7 @@
 
 #include "core/results/display_lines.h"
 #include "core/results/result_decoder.h"
+#include "display_test_support.h"
 #include "support/marked_language.h"
 
 namespace veltro {
@@ -44,14 +45,8 @@ struct Case {
 };
 
 void Check(const Case& c) {
-    TResultsData data;
     TGraphData_Solar curve;
-    const DecodeResult result = DecodeRecord(c.Record, 1, "", data, &curve);
-    ASSERT_TRUE(result.IsRecord) << c.Record;
-    EXPECT_FALSE(result.UnknownFunction) << c.Record;
-    Lines lines;
-    BuildDisplayLines(result.Code, data, DisplayContext{}, lines, &curve);
-    EXPECT_EQ(lines, c.Expected) << c.Record;
+    EXPECT_EQ(testing::DisplayLinesOf(c.Record, {}, &curve), c.Expected) << c.Record;
 }
 
 class PhotovoltaicDisplay : public ::testing::Test {

@@ -2,6 +2,8 @@
 // from the language, so the tests load short ones that leave the ruled cells their padding.
 #include <gtest/gtest.h>
 
+#include "display_test_support.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,15 +34,7 @@ class PowerDisplay : public ::testing::Test {
     }
     void TearDown() override { SetActiveLanguage(std::string(kEnglishSection), LanguageTexts()); }
 
-    static Lines Build(const std::string& record) {
-        TResultsData data;
-        const DecodeResult result = DecodeRecord(record, 1, "", data);
-        EXPECT_TRUE(result.IsRecord) << record;
-        EXPECT_FALSE(result.UnknownFunction) << record;
-        Lines lines;
-        BuildDisplayLines(result.Code, data, DisplayContext{}, lines);
-        return lines;
-    }
+    static Lines Build(const std::string& record) { return testing::DisplayLinesOf(record); }
 };
 
 struct Case {
