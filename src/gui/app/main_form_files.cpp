@@ -73,13 +73,14 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     QFile file(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    const int wrapColumns = document->WrapColumns();
     ProjectReadResult result = ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                            app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
-                                           LangText("UnKnown_15"), document->WrapColumns());
+                                           LangText("UnKnown_15"), wrapColumns);
     QApplication::restoreOverrideCursor();
     const bool newFunction = result.Project.UnknownFunction;
     document->CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
-    document->SetProject(std::move(result.Project));
+    document->SetProject(std::move(result.Project), wrapColumns);
     RollUpVerdicts(document->Tree());
     document->FileName = path;
     document->HasFileName = true;

@@ -154,7 +154,8 @@ void TfrmChildForm::SetTree(ItemTree tree) {
     RefreshResults();
 }
 
-void TfrmChildForm::SetProject(ProjectData project) {
+void TfrmChildForm::SetProject(ProjectData project, int wrapColumns) {
+    wrapColumns_ = wrapColumns;
     std::optional<ItemTree> tree = std::move(project.Tree);
     project.Tree.reset();
     Project = std::move(project);

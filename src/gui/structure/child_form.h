@@ -44,8 +44,9 @@ public:
     ItemTree& Tree() { return tree_; }
     // Replaces the tree (a project was read into the document).
     void SetTree(ItemTree tree);
-    // Takes what a project file held: identification, header and tree.
-    void SetProject(ProjectData project);
+    // Takes what a project file held: identification, header and tree, its inspection texts wrapped to
+    // `wrapColumns` characters.
+    void SetProject(ProjectData project, int wrapColumns);
     // The project with the document's tree lent to it, for writing; the tree
     // comes back with ReturnProject.
     ProjectData& LendProject();
