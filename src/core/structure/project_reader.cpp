@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/link/edition_key.h"
 #include "core/results/item_results.h"
 #include "core/structure/build_tree.h"
 #include "core/structure/certificate_keys.h"
@@ -210,6 +211,8 @@ class Reader {
         // "_", and the document holds them with CR between the lines again.
         data.FirmData = UnderscoresToLineBreaks(data.FirmData);
         data.UserData = UnderscoresToLineBreaks(data.UserData);
+        // The file does not keep the edition; the document's results follow the edition its versions name.
+        data.EditionKey = DocumentEditionKey(data);
         return ended;
     }
 

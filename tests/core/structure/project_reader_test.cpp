@@ -61,7 +61,8 @@ TEST(ProjectReader, KeyedSectionsOfVersionTwo) {
                                   i.SerialNumber, i.FirmData, i.UserData, i.DocVersion, i.CalDate}),
         (std::vector<std::string>{"73", "KT 99", "Model 9", "1.02", "2.1-E", "info", "SN 1", "A\rB",
                                   "U1\rU2\r", "4", "2025-01-31"}));
-    EXPECT_EQ(i.RawIdentity + i.EditionKey + i.StructureDepth, "");
+    EXPECT_EQ(i.RawIdentity + i.StructureDepth, "");
+    EXPECT_EQ(i.EditionKey, "EU");  // from the hardware version "2.1-E"
     const ReportHeader& h = project.Header;
     EXPECT_EQ((std::vector<std::string>{h.Operator1, h.Operator2, h.TestSite1, h.TestSite2, h.Footer,
                                         h.Operator3, h.TestSite3}),
