@@ -19,7 +19,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption programDir("program-dir", "Folder of Veltro_Main.ini and the language files.", "DIR");
     const QCommandLineOption settingsFile("settings", "Keep the settings in this INI file instead of the user's.",
                                           "FILE");
-    parser.addOptions({programDir, settingsFile});
+    const QCommandLineOption port("port", "Talk to the instrument on this port for this run (not stored).",
+                                  "DEVICE");
+    const QCommandLineOption trace(
+        "trace", "Write the byte trace of every session with the instrument to FILE.", "FILE");
+    parser.addOptions({programDir, settingsFile, port, trace});
     parser.addPositionalArgument("file", "A project file to open.");
     parser.process(application);
 
@@ -32,6 +36,8 @@ int main(int argc, char* argv[]) {
     auto* messageBoxes = messages.get();
     app.Messages = std::move(messages);
     for (const QString& argument : parser.positionalArguments()) app.Arguments.push_back(argument.toStdString());
+    app.PortOption = parser.value(port);
+    app.TraceFile = parser.value(trace);
 
     std::unique_ptr<veltro::TfrmMainForm> mainForm = veltro::StartVeltro(app);
     if (!mainForm) return 1;

@@ -11,6 +11,7 @@
 #include "core/app/settings_store.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/message_boxes.h"
+#include "gui/link/serial_ports.h"
 #include "platform/program_folders.h"
 #include "platform/qt_code_page.h"
 
@@ -30,11 +31,20 @@ struct AppContext {
     std::vector<std::string> Arguments;
     // How long the wait window stays up at start-up.
     int WaitWindowMilliseconds = 3000;
+    // The system's serial ports, and how a session opens its port.
+    SerialPortLister ListSerialPorts = SystemSerialPorts;
+    SerialPortFactory OpenSerialPort = MakeSystemSerialPort;
+    // --port DEVICE: the port of this run, used in place of the stored one and not stored.
+    QString PortOption;
+    // --trace FILE: every session's trace is written there.
+    QString TraceFile;
 
     // Filled by start-up.
     IniFile MainIni;
     StartupLanguage Language;
     std::string NextLanguage;
+    // The port and baud rate sessions open, as the port window applied them.
+    PortSettings Port;
 
     QString HelpFilePath() const;
     // The code page project files are written in unless they name their own:

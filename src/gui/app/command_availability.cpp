@@ -11,11 +11,12 @@
 namespace veltro {
 namespace {
 
-// Reports, graphs, export and the instrument link are not part of the program
-// yet.
-constexpr std::array<std::string_view, 9> kNotYetBuilt = {
-    "mmFileHeadSetUp", "mmFilePreview", "mmFilePrintPROreporttoPDF", "mmFileDrawGraph", "mmFileShowTable",
-    "mmFileExport",    "mmInstrDwnLoad", "mmInstrData",              "mmConfigPort"};
+// Reports, graphs, export, the download and the instrument data window are not
+// part of the program yet.
+constexpr std::array<std::string_view, 8> kNotYetBuilt = {
+    "mmFileHeadSetUp", "mmFilePreview",   "mmFilePrintPROreporttoPDF",
+    "mmFileDrawGraph", "mmFileShowTable", "mmFileExport",
+    "mmInstrDwnLoad",  "mmInstrData"};
 
 }  // namespace
 

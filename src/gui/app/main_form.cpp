@@ -25,6 +25,7 @@
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
 #include "gui/app/texts.h"
+#include "gui/link/session_runner.h"
 #include "gui/structure/child_form.h"
 
 namespace veltro {
@@ -76,6 +77,7 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
     ApplyLanguageTexts();
 
     frmLanguage_ = new TfrmLanguage(app_, this);
+    CreateLinkWindows();
     if (!app_.Folders.WorkingBesideProgram)
         statusBar()->showMessage(Tr("msgDataFolder_35").replace('\n', ' ') + " " + app_.Folders.Working);
 }
@@ -296,7 +298,10 @@ void TfrmMainForm::SetMoveUpDownImage() {
 
 void TfrmMainForm::UpdateCommandStates() {
     setWindowTitle(kApplicationTitle);
-    const CommandStates states = ComputeCommandStates(DocumentCommandInput(ActiveDocument(), openDocumentCount_));
+    CommandStateInput input = DocumentCommandInput(ActiveDocument(), openDocumentCount_);
+    // The port is open exactly while a session runs.
+    input.PortOpen = SessionRunning();
+    const CommandStates states = ComputeCommandStates(input);
     SetCommandEnabled(mmFileSave, states.Save);
     SetCommandEnabled(mmFilePreview, states.LightReport);
     SetCommandEnabled(mmFileDrawGraph, states.Graph);
@@ -308,12 +313,13 @@ void TfrmMainForm::UpdateCommandStates() {
     SetCommandEnabled(mmFileOpen, true);
     SetCommandEnabled(mmFileHeadSetUp, states.Close);
     SetCommandEnabled(mmInstrData, true);
-    SetCommandEnabled(mmConfigPort, true);
+    SetCommandEnabled(mmConfigPort, !input.PortOpen);
+    SetCommandEnabled(mmFileExit, !input.PortOpen);
 }
 
 void TfrmMainForm::mmFileMenuOpening() {
     const CommandStates states = ComputeCommandStates(DocumentCommandInput(ActiveDocument(), openDocumentCount_));
-    SetCommandEnabled(mmFileClose, states.Close);
+    SetCommandEnabled(mmFileClose, states.Close && !SessionRunning());
     SetCommandEnabled(mmFileSave, states.Save);
     SetCommandEnabled(mmFileSaveAs, states.SaveAs);
     SetCommandEnabled(mmFilePreview, states.LightReport);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <memory>
 
 #include "core/app/model_choice.h"
 #include "core/app/recent_files.h"
@@ -18,8 +19,11 @@ class QToolBar;
 
 namespace veltro {
 
+class SessionRunner;
 class TfrmChildForm;
+class TfrmCOM_Port;
 class TfrmLanguage;
+class TfrmTransfering;
 
 // The main window: a frame of document windows with the menus and the
 // Standard and Report tool bars.
@@ -41,6 +45,9 @@ public:
 
     const ModelChoice& Model() const { return model_; }
     TfrmLanguage* LanguageDialog() const { return frmLanguage_; }
+    // The sessions with the instrument, one at a time, and whether one runs now.
+    SessionRunner& Sessions() const { return *sessions_; }
+    bool SessionRunning() const;
 
     // Menu commands, also used by the window tests.
     void mmFileOpenClick();
@@ -54,6 +61,7 @@ public:
     const RecentFiles& Recent() const { return recent_; }
     void mmFileCloseClick();
     void mmConfigLanguageClick();
+    void mmConfigPortClick();
     void mmHelpContentsClick();
     void ModelEntryClick(const QString& key);
     // File and Window menus fill themselves each time they open.
@@ -84,6 +92,7 @@ private:
     bool CloseAllDocuments();
     void ShowAbout();
     void TileDocuments(Qt::Orientation stacking);
+    void CreateLinkWindows();
 
     AppContext& app_;
     ModelChoice model_;
@@ -95,6 +104,8 @@ private:
     QStackedWidget* pnlCentral_ = nullptr;
     QWidget* pnlStart_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
+    // Declared last: it goes first and ends a running session while the windows are still there.
+    std::unique_ptr<SessionRunner> sessions_;
 
 public:
     // Menus, commands and tool bars under their window names.
@@ -133,6 +144,8 @@ public:
     std::vector<QAction*> windowListEntries;
     QAction* recentSeparator = nullptr;
     std::vector<QAction*> recentEntries;
+    TfrmTransfering* frmTransfering = nullptr;
+    TfrmCOM_Port* frmCOM_Port = nullptr;
 };
 
 }  // namespace veltro

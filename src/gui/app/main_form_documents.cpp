@@ -15,6 +15,7 @@
 #include "core/app/model_choice.h"
 #include "gui/app/main_form.h"
 #include "gui/app/texts.h"
+#include "gui/link/session_runner.h"
 #include "gui/structure/child_form.h"
 
 namespace veltro {
@@ -97,6 +98,7 @@ bool TfrmMainForm::CloseAllDocuments() {
 }
 
 void TfrmMainForm::closeEvent(QCloseEvent* event) {
+    if (sessions_) sessions_->CancelAndWait();
     const auto answer = app_.Messages->Question(Tr("mbcConfirmation_20"), Tr("msgTerminate_35"), false);
     if (answer != MessageBoxes::Answer::Yes || !CloseAllDocuments()) {
         event->ignore();

@@ -203,7 +203,8 @@ void TfrmMainForm::RecentFileClick(int index) {
 
 // The questions before a document window closes; false keeps it open.
 bool TfrmMainForm::CloseQueryDocument(TfrmChildForm& document) {
-    if (document.Busy) return false;
+    // A session with the instrument may still deliver into the documents.
+    if (document.Busy || SessionRunning()) return false;
     if (!document.HasFileName) {
         switch (app_.Messages->Question(Tr("mbcConfirmation_20"), SaveQuestion(Tr("msgWantSaveFile_50"), document.FileName),
                                         true)) {

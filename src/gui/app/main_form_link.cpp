@@ -1,0 +1,35 @@
+// The main window's part in the link with the instrument: the transfer and port windows, the sessions and
+// the COM Port command.
+#include <QAction>
+#include <QDialog>
+
+#include "gui/app/main_form.h"
+#include "gui/link/com_port_window.h"
+#include "gui/link/session_runner.h"
+#include "gui/link/transfer_window.h"
+
+namespace veltro {
+
+// The port window applies the stored port settings as it is created.
+void TfrmMainForm::CreateLinkWindows() {
+    frmTransfering = new TfrmTransfering(this);
+    frmCOM_Port = new TfrmCOM_Port(app_, model_, this);
+    sessions_ = std::make_unique<SessionRunner>(app_, *frmTransfering);
+    connect(sessions_.get(), &SessionRunner::RunningChanged, this, &TfrmMainForm::UpdateCommandStates);
+    connect(mmConfigPort, &QAction::triggered, this, &TfrmMainForm::mmConfigPortClick);
+}
+
+bool TfrmMainForm::SessionRunning() const {
+    return sessions_ && sessions_->Running();
+}
+
+void TfrmMainForm::mmConfigPortClick() {
+    // The session's port follows the settings it started with; they change only between sessions.
+    if (SessionRunning() || frmCOM_Port->exec() != QDialog::Accepted)
+        return;
+    frmCOM_Port->ApplyPortSettings();
+    frmCOM_Port->SavePortSettings();
+    UpdateCommandStates();
+}
+
+}  // namespace veltro

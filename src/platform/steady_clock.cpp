@@ -1,0 +1,15 @@
+#include "platform/steady_clock.h"
+
+#include <thread>
+
+namespace veltro {
+
+Clock::Duration SteadyClock::Now() const {
+    return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void SteadyClock::Sleep(Duration duration) {
+    std::this_thread::sleep_for(duration);
+}
+
+}  // namespace veltro

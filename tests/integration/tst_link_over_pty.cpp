@@ -1,0 +1,229 @@
+// The link over a pseudo-terminal: veltro-sim plays the instrument, the program's side is the real serial
+// port adapter, the steady clock and the core's link primitives. Real time passes here, so the waits are
+// the link's own limits and the simulator's pauses, never a guess at how fast the machine is.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/link/serial_link.h"
+#include "platform/qt_serial_port.h"
+#include "platform/steady_clock.h"
+#include "support/marked_language.h"
+#include "support/scripted_instrument.h"
+
+using namespace veltro;
+
+Q_DECLARE_METATYPE(veltro::LinkFamily)
+
+namespace {
+
+// Generous limits for the other process: starting (under the sanitizers) and writing its log.
+constexpr int kProcessWaitMs = 20000;
+
+// veltro-sim with an instrument file, its device reached through a symbolic link and a command log.
+class SimulatedInstrumentProcess {
+  public:
+    SimulatedInstrumentProcess(const QString& instrumentFile, const QStringList& options = {}) {
+        linkPath_ = dir_.filePath("instrument");
+        logPath_ = dir_.filePath("commands.log");
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(
+            VELTRO_SIM,
+            QStringList{"--instrument", instrumentFile, "--link", linkPath_, "--log", logPath_} + options);
+        while (!process_.canReadLine() && process_.waitForReadyRead(kProcessWaitMs)) {
+        }
+        devicePath_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    }
+    ~SimulatedInstrumentProcess() { Stop(); }
+
+    // The device path the simulator printed; empty when it did not start.
+    const QString& DevicePath() const { return devicePath_; }
+    const QString& LinkPath() const { return linkPath_; }
+    // The commands it heard so far, as the log writes them ("MRD\r" as the text "MRD\\r").
+    QStringList Heard() const {
+        QFile log(logPath_);
+        QStringList commands;
+        if (!log.open(QIODevice::ReadOnly))
+            return commands;
+        // Each line: date, time to the millisecond, two blanks, the command.
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            if (!line.isEmpty())
+                commands << QString::fromLatin1(line.mid(25));
+        }
+        return commands;
+    }
+    // Stops it with SIGTERM; true when it ended on its own with status 0.
+    bool Stop() {
+        if (process_.state() == QProcess::NotRunning)
+            return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+        process_.terminate();
+        return process_.waitForFinished(kProcessWaitMs) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString linkPath_;
+    QString logPath_;
+    QString devicePath_;
+    QProcess process_;
+};
+
+// An instrument file written for one test.
+QString WriteInstrument(const QTemporaryDir& dir, const QByteArray& text) {
+    const QString path = dir.filePath("instrument.ini");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+// The program's side of one session: port, clock, a recording transfer window and the link.
+struct ProgramSide {
+    explicit ProgramSide(const QString& device, int baudRate = 115200) : port(device, baudRate) {}
+
+    testing::MarkedLanguage language{"msgNotAvailPort_35", "msgCommunFail_35", "msgConnectError_35",
+                                     "ConnectInstr_35"};
+    QtSerialPort port;
+    SteadyClock clock;
+    testing::RecordingSessionUi ui{clock};
+    SerialLink link{port, clock, ui, false};
+};
+
+}  // namespace
+
+class TestLinkOverPty : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void eachFamilyConnectsAndEndsItsSession_data();
+    void eachFamilyConnectsAndEndsItsSession();
+    void silentAndBusyInstrumentConnectsOnALaterRequest();
+    void textRepliesAndEndOfFileBlock();
+    void headerAndBlockAtTheInstrumentsPace();
+    void openFailureSaysWhy();
+};
+
+void TestLinkOverPty::eachFamilyConnectsAndEndsItsSession_data() {
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<LinkFamily>("family");
+    QTest::addColumn<QStringList>("heard");
+    // Each handshake request is answered at once, so it is sent once; family C sends nothing at the end.
+    QTest::newRow("A") << "KT850.ini" << LinkFamily::A << QStringList{"MRD\\r", "MEX\\r"};
+    QTest::newRow("E") << "KT420.ini" << LinkFamily::E << QStringList{"MRD", "MEX"};
+    QTest::newRow("C") << "LM947.ini" << LinkFamily::C << QStringList{"P"};
+}
+
+void TestLinkOverPty::eachFamilyConnectsAndEndsItsSession() {
+    QFETCH(QString, instrument);
+    QFETCH(LinkFamily, family);
+    QFETCH(QStringList, heard);
+    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    QCOMPARE(QFileInfo(sim.LinkPath()).symLinkTarget(), sim.DevicePath());
+    {
+        ProgramSide program(sim.LinkPath());
+        QVERIFY(program.link.ConnectInstrument(family));
+        QVERIFY(program.port.IsOpen());
+        QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
+        program.link.EndSession(family);
+        QVERIFY(!program.port.IsOpen());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), heard, kProcessWaitMs);
+    QVERIFY(sim.Stop());
+    QVERIFY(!QFileInfo::exists(sim.LinkPath()));
+}
+
+void TestLinkOverPty::silentAndBusyInstrumentConnectsOnALaterRequest() {
+    QTemporaryDir dir;
+    SimulatedInstrumentProcess sim(
+        WriteInstrument(dir, "[Instrument]\nFamily=A\nBusy=2\nSilent=1\n[Reply MRD\\r]\nLine=SER\n"));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    ProgramSide program(sim.DevicePath());
+    // The first request goes unanswered until the reply line times out; the second is answered after two
+    // busy notices half a second apart, within the reply window each notice opens again.
+    QVERIFY(program.link.ConnectInstrument(LinkFamily::A));
+    QCOMPARE(sim.Heard(), (QStringList{"MRD\\r", "MRD\\r"}));
+    program.link.EndSession(LinkFamily::A);
+}
+
+void TestLinkOverPty::textRepliesAndEndOfFileBlock() {
+    QTemporaryDir dir;
+    SimulatedInstrumentProcess sim(WriteInstrument(dir,
+                                                   "[Instrument]\nFamily=A\nLineEnd=LF CR\n"
+                                                   "[Reply MRD\\r]\nLine=SER\n"
+                                                   "[Reply MWH\\r]\nLine=02.KT 850\nLine=SER\n"
+                                                   "[Reply MST\\r]\nEof=1;F1\nEof=2;F2\nEof=3;F3\n"));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    ProgramSide program(sim.DevicePath());
+    QVERIFY(program.link.ConnectInstrument(LinkFamily::A));
+
+    program.link.Send("MWH\r");
+    const ReplyLine line = program.link.ReadReplyLine(kReplyLineUnits);
+    QVERIFY(line.Complete);
+    QCOMPARE(line.Text, std::string("02.KT 850\n"));  // the LF of the instrument's LF CR stays in the line
+    QCOMPARE(program.link.AwaitSer(), std::optional<std::string>("\n"));
+
+    program.link.Send("MST\r");
+    QCOMPARE(program.link.ReadEofBlock(), std::optional<std::string>("1;F1\n\r2;F2\n\r3;F3\n\r#EOF;"));
+    QCOMPARE(program.ui.GaugeGrValues(), (std::vector<int>{33, 67}));
+    QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
+    program.link.EndSession(LinkFamily::A);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), (QStringList{"MRD\\r", "MWH\\r", "MST\\r", "MEX\\r"}),
+                              kProcessWaitMs);
+}
+
+void TestLinkOverPty::headerAndBlockAtTheInstrumentsPace() {
+    // 500 bytes at 9600 baud take about half a second on the line: the block arrives in many pieces while
+    // the link waits for all of it.
+    QByteArray block;
+    QByteArray escaped;
+    for (int i = 0; i < 500; ++i) {
+        block += static_cast<char>(i % 256);
+        escaped += QByteArray("\\x") + QByteArray::number(i % 256, 16).rightJustified(2, '0');
+    }
+    QTemporaryDir dir;
+    SimulatedInstrumentProcess sim(
+        WriteInstrument(dir, "[Instrument]\nFamily=E\n[Reply MRD]\nBytes=SER\\r\\n\n[Reply MWH]\nBlock=" +
+                                 escaped + "\n"),
+        {"--baud", "9600"});
+    QVERIFY(!sim.DevicePath().isEmpty());
+    ProgramSide program(sim.DevicePath(), 9600);
+    QVERIFY(program.link.ConnectInstrument(LinkFamily::E));
+    QCOMPARE(program.link.RequestHeader("MWH", "SWH", LinkFamily::E), std::optional<std::size_t>(500));
+    QVERIFY(program.link.ReadBlock(500));
+    const std::vector<uint8_t>& received = program.link.ReceiveBuffer();
+    QCOMPARE(
+        QByteArray(reinterpret_cast<const char*>(received.data()), static_cast<qsizetype>(received.size())),
+        block);
+    QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
+    program.link.EndSession(LinkFamily::E);
+    // Each request was answered while the link still waited for it: none was sent again.
+    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), (QStringList{"MRD", "MWH", "MEX"}), kProcessWaitMs);
+}
+
+void TestLinkOverPty::openFailureSaysWhy() {
+    QTemporaryDir dir;
+    std::string reason;
+    QtSerialPort missing(dir.filePath("no-such-port"), 115200);
+    QVERIFY(!missing.Open(reason));
+    QVERIFY2(reason.starts_with("No such port"), reason.c_str());
+
+    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath("KT850.ini"));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    QtSerialPort holder(sim.DevicePath(), 115200);
+    QVERIFY(holder.Open(reason));
+    // The program's own message comes first, the reason on a line of its own.
+    ProgramSide program(sim.DevicePath());
+    QVERIFY(!program.link.OpenPortIfClosed());
+    const std::vector<std::string> messages = program.ui.Messages();
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY2(messages.front().starts_with("<msgNotAvailPort_35>\nThe port is in use by another program"),
+             messages.front().c_str());
+}
+
+QTEST_GUILESS_MAIN(TestLinkOverPty)
+#include "tst_link_over_pty.moc"
