@@ -24,18 +24,37 @@ Reaction SimulatedInstrument::Receive(std::string_view bytes) {
         if (!dropped.empty())
             reaction.Heard.push_back({std::exchange(dropped, {}), false});
     };
+    // A binary instrument's request has no terminator; it takes a request only when the transmission ends
+    // with it or goes on with another request. So the text instruments' handshake "MRD\r" is not its "MRD",
+    // and automatic identification can tell the two families apart.
+    const bool binary = script_.Family == LinkFamily::E;
+    std::string complete;
     for (const char byte : bytes) {
+        if (!complete.empty()) {
+            if (BeginsCommand(std::string(1, byte))) {
+                reportDropped();
+                Answer(std::exchange(complete, {}), reaction);
+            } else {
+                dropped += std::exchange(complete, {});
+            }
+        }
         pending_ += byte;
         while (!pending_.empty() && !BeginsCommand(pending_)) {
             dropped += pending_.front();
             pending_.erase(0, 1);
         }
         if (commands_.contains(pending_)) {
-            reportDropped();
-            Answer(std::exchange(pending_, {}), reaction);
+            if (binary) {
+                complete = std::exchange(pending_, {});
+            } else {
+                reportDropped();
+                Answer(std::exchange(pending_, {}), reaction);
+            }
         }
     }
     reportDropped();
+    if (!complete.empty())
+        Answer(complete, reaction);
     return reaction;
 }
 

@@ -212,6 +212,11 @@ TEST(SimInstrument, CutsReceivedBytesIntoCommandsAndAnswersThem) {
           {0ms, std::string("SWH\x00\x02"
                             "ab",
                             7)}}},
+        {"a family E request followed by anything but a request is not taken",
+         "[Instrument]\nFamily=E\n[Reply MRD]\nBytes=SER\\r\\n\n",
+         {"MRD\r", "MRD"},
+         {{"MRD\r", false}, {"MRD"}},
+         {{0ms, "SER\r\n"}}},
         {"family C requests are single bytes",
          "[Instrument]\nFamily=C\n[Reply P]\nBytes=E\n[Reply R\\xFF]\nBytes=\\x02\\x03\\x00\n",
          {"PR",

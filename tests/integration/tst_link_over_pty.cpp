@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/link/identification.h"
+#include "core/link/instrument_identity.h"
 #include "core/link/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
@@ -105,6 +107,10 @@ class TestLinkOverPty : public QObject {
     void textRepliesAndEndOfFileBlock();
     void headerAndBlockAtTheInstrumentsPace();
     void openFailureSaysWhy();
+    void eachFamilyIdentifiesItsInstrument_data();
+    void eachFamilyIdentifiesItsInstrument();
+    void autoFindTellsTextFromBinaryInstruments_data();
+    void autoFindTellsTextFromBinaryInstruments();
 };
 
 void TestLinkOverPty::eachFamilyConnectsAndEndsItsSession_data() {
@@ -223,6 +229,68 @@ void TestLinkOverPty::openFailureSaysWhy() {
     QCOMPARE(messages.size(), std::size_t{1});
     QVERIFY2(messages.front().starts_with("<msgNotAvailPort_35>\nThe port is in use by another program"),
              messages.front().c_str());
+}
+
+void TestLinkOverPty::eachFamilyIdentifiesItsInstrument_data() {
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("serialNumber");
+    QTest::newRow("A, text identity") << "KT850.ini"
+                                      << "KT850"
+                                      << "KT 850"
+                                      << "21430017";
+    QTest::newRow("E, binary identity") << "KT420.ini"
+                                        << "KT420"
+                                        << "KT 420"
+                                        << "20310042";
+    QTest::newRow("C, block identity") << "LM947.ini"
+                                       << "LM947"
+                                       << "LM 947"
+                                       << "19470051";
+}
+
+// The identity exchange of each family through the real port: the fields the simulated instrument tells.
+void TestLinkOverPty::eachFamilyIdentifiesItsInstrument() {
+    QFETCH(QString, instrument);
+    QFETCH(QString, model);
+    QFETCH(QString, name);
+    QFETCH(QString, serialNumber);
+    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    const ModelInfo* info = FindModel(model.toStdString());
+    QVERIFY(info != nullptr);
+    ProgramSide program(sim.LinkPath());
+    TInstrumentData data;
+    QVERIFY(program.link.ConnectInstrument(info->Family));
+    QVERIFY(IdentifyInstrument(program.link, program.ui, info->Family, info->Key, data));
+    program.link.EndSession(info->Family);
+    QCOMPARE(QString::fromStdString(data.InstrName), name);
+    QCOMPARE(QString::fromStdString(data.SerialNumber), serialNumber);
+    QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
+}
+
+void TestLinkOverPty::autoFindTellsTextFromBinaryInstruments_data() {
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("family A") << "KT850.ini"
+                              << "KT850";
+    QTest::newRow("family E") << "KT420.ini"
+                              << "KT420";
+}
+
+// Automatic identification asks with the text handshake first; a binary instrument answers only its own.
+void TestLinkOverPty::autoFindTellsTextFromBinaryInstruments() {
+    QFETCH(QString, instrument);
+    QFETCH(QString, model);
+    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    ProgramSide program(sim.LinkPath());
+    TInstrumentData data;
+    const AutoIdentifyResult found =
+        AutoIdentify(program.port, program.clock, program.ui, program.link, data);
+    QCOMPARE(QString::fromStdString(found.Key), model);
+    QVERIFY(!program.port.IsOpen());
 }
 
 QTEST_GUILESS_MAIN(TestLinkOverPty)

@@ -128,7 +128,11 @@ bool ReadTextIdentity(SerialLink& link, TInstrumentData& data) {
             complete = true;
             break;
         }
-        StoreIdentityLine(line.Text, data);
+        // Instruments that end their lines with LF CR leave the line feed at the end of the value.
+        std::string_view text = line.Text;
+        if (text.ends_with('\n'))
+            text.remove_suffix(1);
+        StoreIdentityLine(text, data);
     }
     // Also an identity cut short may have told the hardware version.
     data.EditionKey = EditionKeyOf(data.HwVersion, EditionSource::MainWindow);

@@ -44,6 +44,10 @@ TEST(TextIdentity, SortsLinesByPrefixUpToTheSerLine) {
           {"CalDate", "2025-01-31"},
           {"StructureDepth", "4"}}},
         {"a status after SER", "03.KT 850\rSER 0\r", true, {{"Model", "KT 850"}}},
+        {"lines ended by LF CR",
+         "01.52\n\r03.KT 850\n\rSER\n\r",
+         true,
+         {{"TypeCode", "52"}, {"Model", "KT 850"}}},
         // The edition follows the hardware version also when the identity breaks off.
         {"no SER line",
          "03.KT 850\r05.1.0-AU1\rSE\r",

@@ -1,0 +1,116 @@
+#include "cli/identify_command.h"
+
+#include <iostream>
+#include <utility>
+
+#include "cli/terminal_session_ui.h"
+#include "core/app/language.h"
+#include "core/link/identification.h"
+#include "core/link/instrument_identity.h"
+#include "core/link/serial_link.h"
+#include "platform/qt_serial_port.h"
+#include "platform/steady_clock.h"
+
+namespace veltro::cli {
+namespace {
+
+void PrintUsage() {
+    std::cerr << "usage: veltro-cli identify --port P [--baud B] [--model KEY]\n";
+}
+
+struct IdentifyOptions {
+    QString Port;
+    int Baud = 115200;
+    std::string Model{kAutoFindKey};
+};
+
+bool ParseOptions(const QStringList& arguments, IdentifyOptions& options) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i + 1 >= arguments.size())
+            return false;
+        bool ok = true;
+        if (argument == "--port")
+            options.Port = arguments[++i];
+        else if (argument == "--baud")
+            options.Baud = arguments[++i].toInt(&ok);
+        else if (argument == "--model")
+            options.Model = arguments[++i].toStdString();
+        else
+            return false;
+        if (!ok)
+            return false;
+    }
+    return !options.Port.isEmpty() && options.Baud > 0;
+}
+
+void PrintIdentity(const TInstrumentData& data, std::string_view modelKey) {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"TypeCode", &data.TypeCode},     {"InstrName", &data.InstrName},
+        {"Model", &data.Model},           {"FwVersion", &data.FwVersion},
+        {"HwVersion", &data.HwVersion},   {"SerialNumber", &data.SerialNumber},
+        {"FirmData", &data.FirmData},     {"UserData", &data.UserData},
+        {"InfoLine06", &data.InfoLine06}, {"DocVersion", &data.DocVersion},
+        {"CalDate", &data.CalDate},       {"StructureDepth", &data.StructureDepth},
+        {"EditionKey", &data.EditionKey}};
+    for (const auto& [name, value] : fields) {
+        std::string shown = *value;
+        for (char& c : shown) {
+            if (c == '\r')
+                c = '|';  // the lines of firm and user data, one output line per field
+        }
+        std::cout << name << ": " << shown << "\n";
+    }
+    std::cout << "ModelKey: " << modelKey << "\n";
+}
+
+// A chosen model: its handshake, its identity exchange and the check the downloads make that the
+// instrument is that model (type code and name for family A, the name for family E).
+bool IdentifyAsModel(SerialLink& link, SessionUi& ui, const ModelInfo& model, TInstrumentData& data) {
+    if (!link.ConnectInstrument(model.Family))
+        return false;
+    const bool identified = IdentifyInstrument(link, ui, model.Family, model.Key, data);
+    link.EndSession(model.Family);
+    if (!identified)
+        return false;
+    const bool isModel = model.Family == LinkFamily::A   ? IdentityMatchesModel(data, model.Key)
+                         : model.Family == LinkFamily::E ? ReportedNameFitsModel(data, model.Key)
+                                                         : true;
+    if (!isModel)
+        ui.Information(LangText("msgConnectError_35"));
+    return isModel;
+}
+
+}  // namespace
+
+int IdentifyCommand(const QStringList& arguments) {
+    IdentifyOptions options;
+    if (!ParseOptions(arguments, options)) {
+        PrintUsage();
+        return 2;
+    }
+    const ModelInfo* model = options.Model == kAutoFindKey ? nullptr : FindModel(options.Model);
+    if (options.Model != kAutoFindKey && model == nullptr) {
+        std::cerr << LangText("msgCliUnknownModel_35") << " " << options.Model << "\n";
+        return 2;
+    }
+    TerminalSessionUi ui;
+    SteadyClock clock;
+    QtSerialPort port(options.Port, options.Baud);
+    SerialLink link(port, clock, ui, false);
+    TInstrumentData data;
+    std::string key;
+    if (model != nullptr) {
+        if (!IdentifyAsModel(link, ui, *model, data))
+            return 1;
+        key = model->Key;
+    } else {
+        key = CurrentModelKey(kAutoFindKey, port, clock, ui, link, data).Key;
+        if (key.empty())
+            return 1;
+    }
+    PrintIdentity(data, key);
+    return 0;
+}
+
+}  // namespace veltro::cli
