@@ -128,33 +128,6 @@ std::optional<std::vector<std::string>> ReadReplies(
 
 }  // namespace
 
-std::string_view HandshakeRequest(LinkFamily family) {
-    switch (family) {
-        case LinkFamily::A:
-            return "MRD\r";
-        case LinkFamily::E:
-            return "MRD";
-        case LinkFamily::C:
-            return "P";
-        case LinkFamily::None:
-            break;
-    }
-    return {};
-}
-
-std::string_view EndOfSessionCommand(LinkFamily family) {
-    switch (family) {
-        case LinkFamily::A:
-            return "MEX\r";
-        case LinkFamily::E:
-            return "MEX";
-        case LinkFamily::C:
-        case LinkFamily::None:
-            break;
-    }
-    return {};
-}
-
 std::optional<InstrumentScript> ReadInstrumentScript(const IniFile& file, std::string& error) {
     InstrumentScript script;
     if (!ReadInstrumentSection(file, script, error)) {

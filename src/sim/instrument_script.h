@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/ini_file.h"
+#include "core/link/link_commands.h"
 #include "core/link/model_table.h"
 
 namespace veltro::sim {
@@ -40,10 +41,6 @@ struct InstrumentScript {
     // The replies of each command, in the order the command is answered in a session.
     std::map<std::string, std::vector<std::string>, std::less<>> Replies;
 };
-
-// The request that starts a session of the family, and the command that ends it (none for family C).
-std::string_view HandshakeRequest(LinkFamily family);
-std::string_view EndOfSessionCommand(LinkFamily family);
 
 // Reads an instrument file. On an error nothing is returned and `error` names the section, the entry and
 // what is wrong with it.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/app/language.h"
+#include "core/link/link_commands.h"
 #include "core/link/serial_link.h"
 
 namespace veltro {
@@ -10,20 +11,6 @@ namespace {
 // The whole handshake, and the window in which a reply to one handshake request is awaited.
 constexpr Clock::Duration kHandshakeLimit = LinkUnits(10);
 constexpr Clock::Duration kReplyWindow = LinkUnits(1);
-
-std::string_view HandshakeRequest(LinkFamily family) {
-    switch (family) {
-        case LinkFamily::A:
-            return "MRD\r";
-        case LinkFamily::E:
-            return "MRD";
-        case LinkFamily::C:
-            return "P";
-        case LinkFamily::None:
-            break;
-    }
-    return {};
-}
 
 // Families E and C answer with raw bytes: family E with "SER" and more (more than four bytes), family C
 // with the single acknowledge byte "E".
@@ -134,12 +121,8 @@ SerialLink::HandshakePoll SerialLink::PollHandshake(LinkFamily family, Clock::Du
 
 void SerialLink::EndSession(LinkFamily family) {
     // Family C sessions end without a command; the others tell the instrument that the session is over.
-    if (port_.IsOpen()) {
-        if (family == LinkFamily::A)
-            Send("MEX\r");
-        if (family == LinkFamily::E)
-            Send("MEX");
-    }
+    if (port_.IsOpen() && !EndOfSessionCommand(family).empty())
+        Send(EndOfSessionCommand(family));
     ui_.CloseTransferWindow();
     port_.Close();
     ui_.ClearCancel();
