@@ -76,6 +76,10 @@ class SerialLink {
     void EndSession(LinkFamily family);
 
     const std::vector<uint8_t>& ReceiveBuffer() const { return receiveBuffer_; }
+    // The port and clock the link works with, for the sessions that also close and reopen the port or
+    // pause between their exchanges.
+    SerialPort& Port() { return port_; }
+    Clock& Time() { return clock_; }
     // The last header or reply line seen.
     const std::string& LastReply() const { return lastReply_; }
 

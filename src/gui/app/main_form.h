@@ -87,6 +87,9 @@ private:
     bool ConfirmCertificateLoss(TfrmChildForm& document, const QString& path, bool& chooseOtherName);
     void DeleteTemporaryFile(const TfrmChildForm& document, const QString& savedPath);
     void ShowAttachmentMarkers(TfrmChildForm& document);
+    // Reads a project file (also the temporary file of a download) into a document window: the tree, the
+    // verdicts, the attachment markers, and the messages about what could not be read.
+    void ReadIntoDocument(TfrmChildForm& document, const QString& path);
     void AddRecentFile(const QString& path);
     void DocumentClosed();
     bool CloseAllDocuments();

@@ -68,23 +68,29 @@ bool TfrmMainForm::OpenFile(const QString& path) {
         return false;
     }
     TfrmChildForm* document = CreateDocument(path, QString());
-    document->Busy = true;
+    document->FileName = path;
+    document->HasFileName = true;
+    ReadIntoDocument(*document, path);
+    AddRecentFile(path);
+    return true;
+}
+
+void TfrmMainForm::ReadIntoDocument(TfrmChildForm& document, const QString& path) {
+    document.Busy = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QFile file(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    const int wrapColumns = document->WrapColumns();
+    const int wrapColumns = document.WrapColumns();
     ProjectReadResult result = ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                            app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
                                            LangText("UnKnown_15"), wrapColumns);
     QApplication::restoreOverrideCursor();
     const bool newFunction = result.Project.UnknownFunction;
-    document->CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
-    document->SetProject(std::move(result.Project), wrapColumns);
-    RollUpVerdicts(document->Tree());
-    document->FileName = path;
-    document->HasFileName = true;
-    ShowAttachmentMarkers(*document);
+    document.CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
+    document.SetProject(std::move(result.Project), wrapColumns);
+    RollUpVerdicts(document.Tree());
+    ShowAttachmentMarkers(document);
     UpdateCommandStates();
     if (!opened) {
         app_.Messages->Information(Tr("msgReadError_35") + "\n" + file.errorString());
@@ -96,9 +102,7 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     // A measurement of a function this program does not know yet is shown
     // with what could be decoded; the user is told once.
     if (newFunction) app_.Messages->Information(Tr("msgNewFunct_35"));
-    document->Busy = false;
-    AddRecentFile(path);
-    return true;
+    document.Busy = false;
 }
 
 void TfrmMainForm::ShowAttachmentMarkers(TfrmChildForm& document) {
