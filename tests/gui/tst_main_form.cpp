@@ -238,8 +238,14 @@ void TestMainForm::commandStatesFollowDocuments() {
     form->mmFileMenuOpening();
     QVERIFY(form->mmFileClose->isEnabled());
     // Commands whose work is not in the program yet stay disabled.
-    for (QAction* command : {form->mmFilePreview, form->mmInstrDwnLoad, form->mmFileExport})
+    for (QAction* command : {form->mmFilePreview, form->mmFileExport})
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+    // The download works for Auto Find and the models whose download variant is built.
+    QVERIFY(form->mmInstrDwnLoad->isEnabled());
+    form->ModelEntryClick("KT510");
+    QVERIFY(!form->mmInstrDwnLoad->isEnabled());
+    form->ModelEntryClick("KT850");
+    QVERIFY(form->mmInstrDwnLoad->isEnabled());
 
     Messages(*app).Answers = {MessageBoxes::Answer::No};
     form->mmFileCloseClick();

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -217,6 +218,9 @@ class RecordingSessionUi final : public SessionUi {
 
     // The user presses Cancel at `at`; from then on `CancelRequested` is true until `ClearCancel`.
     void PressCancelAt(Clock::Duration at) { cancelAt_ = at; }
+    // The user presses Cancel as soon as the code asks for the button while `condition` holds (the
+    // instrument has answered a given request, say), whenever in time that is.
+    void PressCancelWhen(std::function<bool()> condition) { cancelWhen_ = std::move(condition); }
 
     const std::vector<Entry>& Log() const { return log_; }
     // The logged texts that start with `call` (a call name such as "SetGaugeGr"), without the name.
@@ -277,9 +281,16 @@ class RecordingSessionUi final : public SessionUi {
         waitCursor_ = wait;
         Add("SetWaitCursor " + std::to_string(wait));
     }
-    bool CancelRequested() const override { return cancelAt_ && clock_.Now() >= *cancelAt_; }
+    bool CancelRequested() const override {
+        if (cancelWhen_ && !cancelAt_ && cancelWhen_()) {
+            cancelAt_ = clock_.Now();
+            cancelWhen_ = nullptr;
+        }
+        return cancelAt_ && clock_.Now() >= *cancelAt_;
+    }
     void ClearCancel() override {
         cancelAt_.reset();
+        cancelWhen_ = nullptr;
         Add("ClearCancel");
     }
     void Information(std::string_view text) override { Add("Information " + std::string(text)); }
@@ -289,7 +300,9 @@ class RecordingSessionUi final : public SessionUi {
     void Add(std::string what) { log_.push_back({clock_.Now(), std::move(what)}); }
 
     const Clock& clock_;
-    std::optional<Clock::Duration> cancelAt_;
+    // Set when the button is pressed, also from the const query of the button by a waiting condition.
+    mutable std::optional<Clock::Duration> cancelAt_;
+    mutable std::function<bool()> cancelWhen_;
     std::vector<Entry> log_;
     int processMessagesCalls_ = 0;
     bool windowShown_ = false;

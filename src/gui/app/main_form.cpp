@@ -308,7 +308,7 @@ void TfrmMainForm::UpdateCommandStates() {
     SetCommandEnabled(mmFileShowTable, states.ShowResults);
     SetCommandEnabled(tbnMoveUpDn, states.MoveUpDown);
     if (states.ReleaseMoveUpDown) tbnMoveUpDn->setChecked(false);
-    SetCommandEnabled(mmInstrDwnLoad, states.DownLoad);
+    SetCommandEnabled(mmInstrDwnLoad, states.DownLoad && DownloadVariantBuilt(model_.Key));
     SetCommandEnabled(mmFilePrintPROreporttoPDF, states.PdfReport);
     SetCommandEnabled(mmFileOpen, true);
     SetCommandEnabled(mmFileHeadSetUp, states.Close);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "core/app/model_choice.h"
 #include "core/app/recent_files.h"
@@ -64,6 +66,7 @@ public:
     void mmConfigPortClick();
     void mmHelpContentsClick();
     void ModelEntryClick(const QString& key);
+    void DownLoadNewINSTRExecute();
     // File and Window menus fill themselves each time they open.
     void mmFileMenuOpening();
     void mmWindowMenuOpening();
@@ -96,9 +99,15 @@ private:
     void ShowAbout();
     void TileDocuments(Qt::Orientation stacking);
     void CreateLinkWindows();
+    // The download command and its end on the window thread.
+    static bool DownloadVariantBuilt(std::string_view key);
+    std::optional<QString> CreateDownloadFile();
+    void FinishDownload(const QString& fileName, struct DownloadSession session);
 
     AppContext& app_;
     ModelChoice model_;
+    // Downloads of this run; the last one's number names its temporary file.
+    int downloadCounter_ = 0;
     RecentFiles recent_;
     int openDocumentCount_ = 0;
     int documentSerial_ = 0;

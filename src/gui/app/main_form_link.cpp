@@ -17,6 +17,7 @@ void TfrmMainForm::CreateLinkWindows() {
     sessions_ = std::make_unique<SessionRunner>(app_, *frmTransfering);
     connect(sessions_.get(), &SessionRunner::RunningChanged, this, &TfrmMainForm::UpdateCommandStates);
     connect(mmConfigPort, &QAction::triggered, this, &TfrmMainForm::mmConfigPortClick);
+    connect(mmInstrDwnLoad, &QAction::triggered, this, &TfrmMainForm::DownLoadNewINSTRExecute);
 }
 
 bool TfrmMainForm::SessionRunning() const {

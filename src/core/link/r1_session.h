@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "core/link/link_clock.h"
+#include "core/link/model_table.h"
+#include "core/link/r1_download.h"
+#include "core/link/serial_link.h"
+#include "core/link/serial_port.h"
+#include "core/link/session_ui.h"
+
+namespace veltro {
+
+// How a record-by-record download ended.
+enum class R1Outcome {
+    NotStarted,  // no handshake, no identity, the wrong instrument, or the document could not be created
+    NoData,      // the instrument holds no measurement ("msgNoDataToDownL_35")
+    Cancelled,   // the user cancelled during the records: the records received so far make the document
+    LinkBroken,  // the link failed after the document was created: what arrived makes the document
+    Complete,
+};
+
+struct R1SessionResult {
+    R1Outcome Outcome = R1Outcome::NotStarted;
+    R1DownloadContent Content;
+    // Records given up after their repeats ("Recognised   " n "  corrupted measurements !").
+    int GivenUp = 0;
+};
+
+// The download of an instrument of family A that sends its records one by one: the handshake, the text
+// identity and the check that it is `model`, the count, the record loop with its repeats, time-outs and
+// Cancel, and the names of the structure positions for the models that have them. `createDocument` is
+// called once the instrument is known to be the right one, before any data is read; when it returns false
+// (the temporary file cannot be created) "msgWriteError_35" is shown and the session ends. The session is
+// ended (`EndSession`) in every case.
+R1SessionResult RunR1Session(SerialLink& link, SerialPort& port, Clock& clock, SessionUi& ui,
+                             const ModelInfo& model, const std::function<bool()>& createDocument);
+
+}  // namespace veltro
