@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/decode_command.h"
+#include "cli/download_command.h"
 #include "cli/identify_command.h"
 #include "cli/project_commands.h"
 #include "cli/show_command.h"
@@ -62,7 +63,8 @@ void PrintUsage() {
     std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n"
                  "commands: tree FILE [--json], convert IN OUT, decode RECORD [--protver N] [--edition KEY] [--json],\n"
                  "          show FILE [--item ID] [--level full|medium|low] [--sub] [--width N],\n"
-                 "          identify --port P [--baud B] [--model KEY]\n";
+                 "          identify --port P [--baud B] [--model KEY],\n"
+                 "          download --port P [--baud B] [--model KEY] --out FILE\n";
 }
 
 }  // namespace
@@ -100,6 +102,7 @@ int main(int argc, char* argv[]) {
     if (command == "decode") return veltro::cli::DecodeCommand(rest);
     if (command == "show") return veltro::cli::ShowCommand(context, rest);
     if (command == "identify") return veltro::cli::IdentifyCommand(rest);
+    if (command == "download") return veltro::cli::DownloadCommand(context, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     PrintUsage();
     return 2;

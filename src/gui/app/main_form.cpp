@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/command_states.h"
+#include "core/link/download.h"
 #include "core/link/model_table.h"
 #include "gui/app/about_box.h"
 #include "gui/app/command_availability.h"
@@ -41,7 +42,8 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
-        if (TfrmChildForm* active = ActiveDocument()) active->SaveAsCancelled = false;
+        if (TfrmChildForm* active = ActiveDocument())
+            active->SaveAsCancelled = false;
         UpdateCommandStates();
     });
 
@@ -84,7 +86,9 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
 
 // The frame's children go after this class is gone; their signals must not
 // reach it any more.
-TfrmMainForm::~TfrmMainForm() { disconnect(mdiArea_, nullptr, this, nullptr); }
+TfrmMainForm::~TfrmMainForm() {
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
 
 void TfrmMainForm::CreateActions() {
     const auto action = [this](const char* name, const QKeySequence& shortcut = {}) {
@@ -131,10 +135,12 @@ void TfrmMainForm::CreateActions() {
 
     connect(mmFileOpen, &QAction::triggered, this, &TfrmMainForm::mmFileOpenClick);
     connect(mmFileSave, &QAction::triggered, this, [this] {
-        if (TfrmChildForm* document = ActiveDocument()) SaveDocument(*document);
+        if (TfrmChildForm* document = ActiveDocument())
+            SaveDocument(*document);
     });
     connect(mmFileSaveAs, &QAction::triggered, this, [this] {
-        if (TfrmChildForm* document = ActiveDocument()) SaveDocumentAs(*document);
+        if (TfrmChildForm* document = ActiveDocument())
+            SaveDocumentAs(*document);
     });
     connect(mmFileClose, &QAction::triggered, this, &TfrmMainForm::mmFileCloseClick);
     connect(mmFileExit, &QAction::triggered, this, &QWidget::close);
@@ -143,7 +149,8 @@ void TfrmMainForm::CreateActions() {
     connect(mmWinHoriz, &QAction::triggered, this, [this] { TileDocuments(Qt::Vertical); });
     connect(mmWinVertic, &QAction::triggered, this, [this] { TileDocuments(Qt::Horizontal); });
     connect(mmWinMinimize, &QAction::triggered, this, [this] {
-        for (QMdiSubWindow* window : mdiArea_->subWindowList()) window->showMinimized();
+        for (QMdiSubWindow* window : mdiArea_->subWindowList())
+            window->showMinimized();
     });
     connect(mmHelpContents, &QAction::triggered, this, &TfrmMainForm::mmHelpContentsClick);
     connect(mmHelpAbout, &QAction::triggered, this, &TfrmMainForm::ShowAbout);
@@ -196,12 +203,14 @@ void TfrmMainForm::CreateModelMenu() {
     modelGroup->setExclusive(true);
     for (const ModelInfo& model : ModelTable()) {
         const QString key = QString::fromUtf8(model.Key.data(), static_cast<qsizetype>(model.Key.size()));
-        auto* entry = new QAction(QString::fromUtf8(model.Caption.data(), static_cast<qsizetype>(model.Caption.size())),
-                                  modelGroup);
+        auto* entry =
+            new QAction(QString::fromUtf8(model.Caption.data(), static_cast<qsizetype>(model.Caption.size())),
+                        modelGroup);
         entry->setObjectName(key);
         entry->setCheckable(true);
         entry->setVisible(model.VisibleInMenu);
-        if (model.Key == kAutoFindKey) mmInstrModel->addSeparator();
+        if (model.Key == kAutoFindKey)
+            mmInstrModel->addSeparator();
         mmInstrModel->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, key] { ModelEntryClick(key); });
         modelEntries.emplace(key, entry);
@@ -268,15 +277,19 @@ void TfrmMainForm::ApplyLanguageTexts() {
 // The Standard bar sits at the left edge and the Report bar directly to its
 // right, or one bar height lower when both do not fit side by side.
 void TfrmMainForm::LayOutToolBars() {
-    if (tbStandard == nullptr || tbReport == nullptr) return;
+    if (tbStandard == nullptr || tbReport == nullptr)
+        return;
     const bool fits = tbStandard->sizeHint().width() + tbReport->sizeHint().width() <= width();
     const bool broken = toolBarBreak(tbReport);
-    if (fits && broken) removeToolBarBreak(tbReport);
-    if (!fits && !broken) insertToolBarBreak(tbReport);
+    if (fits && broken)
+        removeToolBarBreak(tbReport);
+    if (!fits && !broken)
+        insertToolBarBreak(tbReport);
 }
 
 bool TfrmMainForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) LayOutToolBars();
+    if (event->type() == QEvent::WindowActivate)
+        LayOutToolBars();
     return QMainWindow::event(event);
 }
 
@@ -289,10 +302,13 @@ void TfrmMainForm::resizeEvent(QResizeEvent* event) {
 // moves items under another item (green marker).
 void TfrmMainForm::SetMoveUpDownImage() {
     const bool reorder = tbnMoveUpDn->isChecked();
-    tbnMoveUpDn->setIcon(SvgIcon(app_.Folders.Images() + "/toolbar/" + (reorder ? "move_reorder" : "move_move") + ".svg"));
-    if (mdiArea_ == nullptr) return;
+    tbnMoveUpDn->setIcon(
+        SvgIcon(app_.Folders.Images() + "/toolbar/" + (reorder ? "move_reorder" : "move_move") + ".svg"));
+    if (mdiArea_ == nullptr)
+        return;
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
-        if (auto* document = qobject_cast<TfrmChildForm*>(window->widget())) document->SetDropMarkerReorder(reorder);
+        if (auto* document = qobject_cast<TfrmChildForm*>(window->widget()))
+            document->SetDropMarkerReorder(reorder);
     }
 }
 
@@ -307,7 +323,8 @@ void TfrmMainForm::UpdateCommandStates() {
     SetCommandEnabled(mmFileDrawGraph, states.Graph);
     SetCommandEnabled(mmFileShowTable, states.ShowResults);
     SetCommandEnabled(tbnMoveUpDn, states.MoveUpDown);
-    if (states.ReleaseMoveUpDown) tbnMoveUpDn->setChecked(false);
+    if (states.ReleaseMoveUpDown)
+        tbnMoveUpDn->setChecked(false);
     SetCommandEnabled(mmInstrDwnLoad, states.DownLoad && DownloadVariantBuilt(model_.Key));
     SetCommandEnabled(mmFilePrintPROreporttoPDF, states.PdfReport);
     SetCommandEnabled(mmFileOpen, true);
@@ -318,7 +335,8 @@ void TfrmMainForm::UpdateCommandStates() {
 }
 
 void TfrmMainForm::mmFileMenuOpening() {
-    const CommandStates states = ComputeCommandStates(DocumentCommandInput(ActiveDocument(), openDocumentCount_));
+    const CommandStates states =
+        ComputeCommandStates(DocumentCommandInput(ActiveDocument(), openDocumentCount_));
     SetCommandEnabled(mmFileClose, states.Close && !SessionRunning());
     SetCommandEnabled(mmFileSave, states.Save);
     SetCommandEnabled(mmFileSaveAs, states.SaveAs);
@@ -331,8 +349,9 @@ void TfrmMainForm::mmFileMenuOpening() {
     for (std::size_t i = 0; i < recentEntries.size(); ++i) {
         recentEntries[i]->setVisible(i < recent.size());
         if (i < recent.size()) {
-            const std::string shown = ShortenPath(QDir::toNativeSeparators(QString::fromStdString(recent[i])).toStdString(),
-                                                  QDir::separator().toLatin1());
+            const std::string shown =
+                ShortenPath(QDir::toNativeSeparators(QString::fromStdString(recent[i])).toStdString(),
+                            QDir::separator().toLatin1());
             recentEntries[i]->setText(QString("%1: %2").arg(i + 1).arg(QString::fromStdString(shown)));
         }
     }
@@ -345,9 +364,11 @@ void TfrmMainForm::ModelEntryClick(const QString& key) {
 }
 
 void TfrmMainForm::mmConfigLanguageClick() {
-    if (frmLanguage_->exec() != QDialog::Accepted) return;
+    if (frmLanguage_->exec() != QDialog::Accepted)
+        return;
     const int chosen = frmLanguage_->ChosenIndex();
-    if (chosen == app_.Settings->ReadInt("LangIndex").value_or(0)) return;
+    if (chosen == app_.Settings->ReadInt("LangIndex").value_or(0))
+        return;
     app_.Settings->WriteInt("LangIndex", chosen);
     app_.Settings->WriteString("Language", frmLanguage_->ChosenSection());
     app_.Messages->Information(Tr("msgChangeLanguage_70"));
@@ -368,9 +389,11 @@ void TfrmMainForm::mmHelpContentsClick() {
 void TfrmMainForm::TileDocuments(Qt::Orientation stacking) {
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
-        if (window->isVisible() && !window->isMinimized()) windows.append(window);
+        if (window->isVisible() && !window->isMinimized())
+            windows.append(window);
     }
-    if (windows.isEmpty()) return;
+    if (windows.isEmpty())
+        return;
     const QRect area = mdiArea_->viewport()->rect();
     const int count = static_cast<int>(windows.size());
     for (int i = 0; i < count; ++i) {

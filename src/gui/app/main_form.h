@@ -100,7 +100,6 @@ private:
     void TileDocuments(Qt::Orientation stacking);
     void CreateLinkWindows();
     // The download command and its end on the window thread.
-    static bool DownloadVariantBuilt(std::string_view key);
     std::optional<QString> CreateDownloadFile();
     void FinishDownload(const QString& fileName, struct DownloadSession session);
 

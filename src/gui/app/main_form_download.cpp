@@ -6,8 +6,7 @@
 #include <QFile>
 
 #include "core/app/model_choice.h"
-#include "core/link/identification.h"
-#include "core/link/r1_session.h"
+#include "core/link/download.h"
 #include "gui/app/main_form.h"
 #include "gui/app/texts.h"
 #include "gui/link/session_runner.h"
@@ -15,36 +14,12 @@
 
 namespace veltro {
 
-// What a download session hands back to the window thread.
+// What a download session hands back to the window thread; a session that ended without the data it was
+// for keeps its byte trace for the user.
 struct DownloadSession {
-    std::optional<AutoIdentifyResult> Identified;
-    bool VariantBuilt = true;
-    R1SessionResult Result;
-
-    // A session that ended without the data it was for keeps its byte trace for the user.
-    explicit operator bool() const {
-        return !VariantBuilt || Result.Outcome == R1Outcome::Complete ||
-               Result.Outcome == R1Outcome::NoData || Result.Outcome == R1Outcome::Cancelled;
-    }
+    DownloadRun Run;
+    explicit operator bool() const { return Run.Succeeded(); }
 };
-
-namespace {
-
-bool WritesDocument(R1Outcome outcome) {
-    return outcome == R1Outcome::Complete || outcome == R1Outcome::Cancelled ||
-           outcome == R1Outcome::LinkBroken;
-}
-
-}  // namespace
-
-// The download variants built so far: instruments that send their records one by one. Auto Find may name
-// any model; a model of another variant is told when it is found.
-bool TfrmMainForm::DownloadVariantBuilt(std::string_view key) {
-    if (key == kAutoFindKey)
-        return true;
-    const ModelInfo* model = FindModel(key);
-    return model != nullptr && model->Session == SessionKind::R1;
-}
 
 // The temporary file of a new download: "#DownLoad" n "#" with the next number that no file in the
 // working folder has, created there so that a download left unsaved by an earlier run, or one of a second
@@ -75,20 +50,7 @@ void TfrmMainForm::DownLoadNewINSTRExecute() {
     const std::string checkedKey = model_.Key;
     sessions_->Start<DownloadSession>(
         [checkedKey](SerialLink& link, SessionUi& ui) {
-            DownloadSession session;
-            TInstrumentData identity;
-            const CurrentModel current =
-                CurrentModelKey(checkedKey, link.Port(), link.Time(), ui, link, identity);
-            session.Identified = current.Identified;
-            const ModelInfo* model = FindModel(current.Key);
-            if (model == nullptr)
-                return session;
-            if (model->Session != SessionKind::R1) {
-                session.VariantBuilt = false;
-                return session;
-            }
-            session.Result = RunR1Session(link, link.Port(), link.Time(), ui, *model, [] { return true; });
-            return session;
+            return DownloadSession{RunDownload(link, ui, checkedKey)};
         },
         [this, name = *fileName](DownloadSession session) { FinishDownload(name, std::move(session)); });
     UpdateCommandStates();
@@ -97,23 +59,24 @@ void TfrmMainForm::DownLoadNewINSTRExecute() {
 // Back on the window thread: the model that automatic identification found becomes the checked entry (not
 // stored until exit), and what arrived becomes a document.
 void TfrmMainForm::FinishDownload(const QString& fileName, DownloadSession session) {
-    if (session.Identified && !session.Identified->Key.empty()) {
-        model_.ProtocolLevel = session.Identified->ProtocolLevel;
-        if (session.Identified->CheckMenuEntry) {
-            model_.Key = session.Identified->Key;
+    const DownloadRun& run = session.Run;
+    if (run.Identified && !run.Identified->Key.empty()) {
+        model_.ProtocolLevel = run.Identified->ProtocolLevel;
+        if (run.Identified->CheckMenuEntry) {
+            model_.Key = run.Identified->Key;
             modelEntries.at(QString::fromStdString(model_.Key))->setChecked(true);
         }
     }
     const QString path = QDir(app_.Folders.Results()).filePath(fileName);
-    if (!session.VariantBuilt)
+    if (!run.VariantBuilt)
         app_.Messages->Information(Tr("msgDownloadNotAvailable_35"));
-    if (!session.VariantBuilt || !WritesDocument(session.Result.Outcome)) {
+    if (!run.MakesDocument()) {
         QFile::remove(path);
         UpdateCommandStates();
         return;
     }
     const std::string bytes =
-        WriteR1DownloadFile(session.Result.Content, *app_.CodePages.ForCodePage(app_.ConfiguredCodePage()));
+        WriteR1DownloadFile(run.Result.Content, *app_.CodePages.ForCodePage(app_.ConfiguredCodePage()));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
@@ -130,7 +93,7 @@ void TfrmMainForm::FinishDownload(const QString& fileName, DownloadSession sessi
     // The document keeps the session's identity. Its edition key, which decides the regional result lines,
     // can differ from the one read from the file (one suffix counts only for the instrument itself).
     const std::string editionRead = document->Project.Instrument.EditionKey;
-    document->Project.Instrument = session.Result.Content.Instrument;
+    document->Project.Instrument = run.Result.Content.Instrument;
     if (document->Project.Instrument.EditionKey != editionRead)
         document->RebuildDisplayLines();
     if (document->Tree().Root().ChildCount() > 0)

@@ -1,0 +1,111 @@
+#include "cli/download_command.h"
+
+#include <QSaveFile>
+#include <iostream>
+
+#include "cli/terminal_session_ui.h"
+#include "core/app/language.h"
+#include "core/link/download.h"
+#include "core/structure/project_reader.h"
+#include "core/structure/project_writer.h"
+#include "platform/qt_serial_port.h"
+#include "platform/steady_clock.h"
+
+namespace veltro::cli {
+namespace {
+
+void PrintUsage() {
+    std::cerr << "usage: veltro-cli download --port P [--baud B] [--model KEY] --out FILE\n";
+}
+
+struct DownloadOptions {
+    QString Port;
+    int Baud = 115200;
+    std::string Model{kAutoFindKey};
+    QString Out;
+};
+
+bool ParseOptions(const QStringList& arguments, DownloadOptions& options) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i + 1 >= arguments.size())
+            return false;
+        bool ok = true;
+        if (argument == "--port")
+            options.Port = arguments[++i];
+        else if (argument == "--baud")
+            options.Baud = arguments[++i].toInt(&ok);
+        else if (argument == "--model")
+            options.Model = arguments[++i].toStdString();
+        else if (argument == "--out")
+            options.Out = arguments[++i];
+        else
+            return false;
+        if (!ok)
+            return false;
+    }
+    return !options.Port.isEmpty() && !options.Out.isEmpty() && options.Baud > 0;
+}
+
+// The document as the program opens it: the download's file read back, with the session's identity.
+std::optional<ProjectData> ReadBack(const CommandContext& context, const R1DownloadContent& content) {
+    const std::shared_ptr<const CodePageConverter> converter =
+        context.Pages.ForCodePage(context.ConfiguredCodePage);
+    const std::string bytes = WriteR1DownloadFile(content, *converter);
+    ProjectReadResult read = ReadProject(bytes, context.Pages, context.ConfiguredCodePage,
+                                         LangText("AllItems_15"), LangText("UnKnown_15"));
+    if (read.Error) {
+        std::cerr << LangText("msgReadError_35") << "\n"
+                  << LangText("lbLine_15") << " " << read.Error->LineNumber << ": " << read.Error->LineText
+                  << "\n";
+        return std::nullopt;
+    }
+    if (read.Project.UnknownFunction)
+        std::cerr << LangText("msgNewFunct_35") << "\n";
+    read.Project.Instrument = content.Instrument;
+    return std::move(read.Project);
+}
+
+}  // namespace
+
+int DownloadCommand(const CommandContext& context, const QStringList& arguments) {
+    DownloadOptions options;
+    if (!ParseOptions(arguments, options)) {
+        PrintUsage();
+        return 2;
+    }
+    if (options.Model != kAutoFindKey && FindModel(options.Model) == nullptr) {
+        std::cerr << LangText("msgCliUnknownModel_35") << " " << options.Model << "\n";
+        return 2;
+    }
+    if (!DownloadVariantBuilt(options.Model)) {
+        std::cerr << LangText("msgDownloadNotAvailable_35") << "\n";
+        return 1;
+    }
+    TerminalSessionUi ui;
+    SteadyClock clock;
+    QtSerialPort port(options.Port, options.Baud);
+    SerialLink link(port, clock, ui, false);
+    const DownloadRun run = RunDownload(link, ui, options.Model);
+    if (!run.VariantBuilt)
+        std::cerr << LangText("msgDownloadNotAvailable_35") << "\n";
+    if (!run.MakesDocument())
+        return 1;
+    std::optional<ProjectData> project = ReadBack(context, run.Result.Content);
+    if (!project)
+        return 1;
+    const std::shared_ptr<const CodePageConverter> converter =
+        context.Pages.ForCodePage(context.ConfiguredCodePage);
+    const ProjectWriteResult written = WriteProject(*project, *converter);
+    QSaveFile file(options.Out);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) !=
+            static_cast<qint64>(written.Bytes.size()) ||
+        !file.commit()) {
+        std::cerr << LangText("msgWriteError_35") << " " << file.errorString().toStdString() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace veltro::cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/link/identification.h"
+#include "core/link/r1_session.h"
+#include "core/link/serial_link.h"
+#include "core/link/session_ui.h"
+
+namespace veltro {
+
+// One run of the download command on the session's link: which model it is for, and what the model's
+// download variant brought.
+struct DownloadRun {
+    // What automatic identification found, for the caller to apply (Auto Find checked).
+    std::optional<AutoIdentifyResult> Identified;
+    // False when the model's download variant is not in the program yet.
+    bool VariantBuilt = true;
+    R1SessionResult Result;
+
+    // Whether what arrived makes a document (also after Cancel or a broken link).
+    bool MakesDocument() const;
+    // Whether the session ended as it should: it got its data, found none, or the user cancelled.
+    bool Succeeded() const;
+};
+
+// The download variants built so far: instruments that send their records one by one. Auto Find may name
+// any model; a model of another variant is told when it is found.
+bool DownloadVariantBuilt(std::string_view key);
+
+// Determines the model (`checkedKey`, or automatic identification for Auto Find) and runs its download.
+DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey);
+
+}  // namespace veltro
