@@ -92,6 +92,10 @@ std::optional<std::vector<std::string>> ReadReplies(
         std::string& reply = replies.back();
         if (EqualsIgnoringCase(key, "Line")) {
             reply += *bytes + lineEnd;
+        } else if (EqualsIgnoringCase(key, "Checked")) {
+            reply += WithChecksum(*bytes) + lineEnd;
+        } else if (EqualsIgnoringCase(key, "BadChecksum")) {
+            reply += WithChecksum(*bytes, Checksum::Spoilt) + lineEnd;
         } else if (EqualsIgnoringCase(key, "Bytes")) {
             reply += *bytes;
         } else if (EqualsIgnoringCase(key, "Block")) {

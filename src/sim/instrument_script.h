@@ -24,11 +24,15 @@ namespace veltro::sim {
 //
 //   [Reply MWH\r]       ; the reply to one command, its bytes escaped as in the command log
 //   Line=01.KT 850      ; a text line with the line end
+//   Checked=F;1;0;0     ; a record line with its checksum: the text, ";!", its CRC-16/X-25 in four
+//                       ; upper-case hexadecimal digits, the line end
+//   BadChecksum=F;1;0;0 ; the same line with a checksum that does not match (a record spoilt on the way)
 //   Bytes=\x02\x00      ; bytes as they are
 //   Block=KT420\r1.2    ; a binary reply header for the three-letter request with the length, then the block
 //   Count=3             ; a binary reply header whose length field holds a number and no block follows
 //   Eof=first line      ; consecutive Eof entries form one end-of-file block, one line each
-//   Next=               ; what follows answers the next same command of a session; the last reply repeats
+//   Next=               ; what follows answers the next same command of a session; the last reply repeats;
+//                       ; an empty reply (Next= first) leaves that command unanswered
 //
 // The parts of a reply are sent in the order written. Section and key names compare without regard to
 // case, so two commands that differ only in case cannot both have a reply.

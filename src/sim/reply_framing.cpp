@@ -1,6 +1,10 @@
 #include "sim/reply_framing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/link/link_numbers.h"
 
 namespace veltro::sim {
 namespace {
@@ -40,6 +44,16 @@ std::string EofBlock(const std::vector<std::string>& lines) {
         block += (i > 0 ? std::string(kLineBreak) : std::string()) + lines[i];
     // The break before the marker ends the last line; without lines it stands alone.
     return block + std::string(kLineBreak) + "#EOF;";
+}
+
+std::string WithChecksum(std::string_view text, Checksum checksum) {
+    uint16_t crc = Crc16X25(text);
+    // The complement differs from the checksum in every bit, so it never matches by chance.
+    if (checksum == Checksum::Spoilt)
+        crc = static_cast<uint16_t>(~crc);
+    char digits[5];
+    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(crc));
+    return std::string(text) + ";!" + digits;
 }
 
 }  // namespace veltro::sim

@@ -20,4 +20,12 @@ std::optional<std::string> ReplyHeader(std::string_view request, std::size_t len
 // "#EOF;" after the break that ends the last line.
 std::string EofBlock(const std::vector<std::string>& lines);
 
+// Whether a checked record line carries the checksum of its text or one that does not match it (a record
+// spoilt on the way).
+enum class Checksum { Matching, Spoilt };
+
+// A checked record line without its line end: the text, the marker ";!" and the CRC-16/X-25 of the text in
+// four upper-case hexadecimal digits.
+std::string WithChecksum(std::string_view text, Checksum checksum = Checksum::Matching);
+
 }  // namespace veltro::sim

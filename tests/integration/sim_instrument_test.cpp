@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/link/link_numbers.h"
 #include "core/link/serial_link.h"
 #include "sim/escaped_bytes.h"
 #include "sim/instrument_script.h"
@@ -117,6 +118,30 @@ TEST(SimInstrumentFile, RepliesAreFramedWhenTheFileIsRead) {
     EXPECT_EQ(script->Replies.at("MWH\r"), Replies{"01.85\n\r\x01SER\n\r"});
     EXPECT_EQ(script->Replies.at("MR1;1\r"), (Replies{"", "second\n\r"}));
     EXPECT_EQ(script->Replies.at("MST\r"), Replies{"#1;\n\rA\n\r#EOF;SER\n\r#1;\n\rB\n\r#EOF;"});
+}
+
+// Checked record lines carry the checksum the program verifies; a spoilt one fails the check.
+TEST(SimInstrumentFile, CheckedLinesPassOrFailTheProgramsCheck) {
+    const std::optional<InstrumentScript> script = Script(
+        "[Instrument]\nFamily=A\n[Reply MRD\\r]\nLine=SER\n"
+        "[Reply MR1;1\\r]\nChecked=abc\nNext=\nBadChecksum=abc\nNext=\nChecked=P;001;002;003;01\n");
+    ASSERT_TRUE(script);
+    const std::vector<std::string>& replies = script->Replies.at("MR1;1\r");
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0], "abc;!9E25\r");
+    EXPECT_EQ(replies[1], "abc;!61DA\r");
+    const struct {
+        std::string line;
+        bool valid;
+    } cases[] = {{replies[0], true}, {replies[1], false}, {replies[2], true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string line = c.line.substr(0, c.line.size() - 1);
+        const CheckedLine checked = SplitCheckedLine(line);
+        EXPECT_TRUE(checked.HasChecksum);
+        EXPECT_EQ(checked.ChecksumValid, c.valid);
+        EXPECT_EQ(checked.Payload + ";!", line.substr(0, line.size() - 4));
+    }
 }
 
 TEST(SimInstrumentFile, MistakesAreNamed) {

@@ -13,6 +13,7 @@
 #include "core/link/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
+#include "simulated_instrument_process.h"
 #include "support/marked_language.h"
 #include "support/scripted_instrument.h"
 
@@ -21,58 +22,6 @@ using namespace veltro;
 Q_DECLARE_METATYPE(veltro::LinkFamily)
 
 namespace {
-
-// Generous limits for the other process: starting (under the sanitizers) and writing its log.
-constexpr int kProcessWaitMs = 20000;
-
-// veltro-sim with an instrument file, its device reached through a symbolic link and a command log.
-class SimulatedInstrumentProcess {
-  public:
-    SimulatedInstrumentProcess(const QString& instrumentFile, const QStringList& options = {}) {
-        linkPath_ = dir_.filePath("instrument");
-        logPath_ = dir_.filePath("commands.log");
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(
-            VELTRO_SIM,
-            QStringList{"--instrument", instrumentFile, "--link", linkPath_, "--log", logPath_} + options);
-        while (!process_.canReadLine() && process_.waitForReadyRead(kProcessWaitMs)) {
-        }
-        devicePath_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
-    }
-    ~SimulatedInstrumentProcess() { Stop(); }
-
-    // The device path the simulator printed; empty when it did not start.
-    const QString& DevicePath() const { return devicePath_; }
-    const QString& LinkPath() const { return linkPath_; }
-    // The commands it heard so far, as the log writes them ("MRD\r" as the text "MRD\\r").
-    QStringList Heard() const {
-        QFile log(logPath_);
-        QStringList commands;
-        if (!log.open(QIODevice::ReadOnly))
-            return commands;
-        // Each line: date, time to the millisecond, two blanks, the command.
-        for (const QByteArray& line : log.readAll().split('\n')) {
-            if (!line.isEmpty())
-                commands << QString::fromLatin1(line.mid(25));
-        }
-        return commands;
-    }
-    // Stops it with SIGTERM; true when it ended on its own with status 0.
-    bool Stop() {
-        if (process_.state() == QProcess::NotRunning)
-            return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
-        process_.terminate();
-        return process_.waitForFinished(kProcessWaitMs) && process_.exitStatus() == QProcess::NormalExit &&
-               process_.exitCode() == 0;
-    }
-
-  private:
-    QTemporaryDir dir_;
-    QString linkPath_;
-    QString logPath_;
-    QString devicePath_;
-    QProcess process_;
-};
 
 // An instrument file written for one test.
 QString WriteInstrument(const QTemporaryDir& dir, const QByteArray& text) {
@@ -127,7 +76,7 @@ void TestLinkOverPty::eachFamilyConnectsAndEndsItsSession() {
     QFETCH(QString, instrument);
     QFETCH(LinkFamily, family);
     QFETCH(QStringList, heard);
-    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
+    testing::SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
     QVERIFY(!sim.DevicePath().isEmpty());
     QCOMPARE(QFileInfo(sim.LinkPath()).symLinkTarget(), sim.DevicePath());
     {
@@ -138,14 +87,14 @@ void TestLinkOverPty::eachFamilyConnectsAndEndsItsSession() {
         program.link.EndSession(family);
         QVERIFY(!program.port.IsOpen());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), heard, kProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), heard, testing::kSimProcessWaitMs);
     QVERIFY(sim.Stop());
     QVERIFY(!QFileInfo::exists(sim.LinkPath()));
 }
 
 void TestLinkOverPty::silentAndBusyInstrumentConnectsOnALaterRequest() {
     QTemporaryDir dir;
-    SimulatedInstrumentProcess sim(
+    testing::SimulatedInstrumentProcess sim(
         WriteInstrument(dir, "[Instrument]\nFamily=A\nBusy=2\nSilent=1\n[Reply MRD\\r]\nLine=SER\n"));
     QVERIFY(!sim.DevicePath().isEmpty());
     ProgramSide program(sim.DevicePath());
@@ -158,11 +107,12 @@ void TestLinkOverPty::silentAndBusyInstrumentConnectsOnALaterRequest() {
 
 void TestLinkOverPty::textRepliesAndEndOfFileBlock() {
     QTemporaryDir dir;
-    SimulatedInstrumentProcess sim(WriteInstrument(dir,
-                                                   "[Instrument]\nFamily=A\nLineEnd=LF CR\n"
-                                                   "[Reply MRD\\r]\nLine=SER\n"
-                                                   "[Reply MWH\\r]\nLine=02.KT 850\nLine=SER\n"
-                                                   "[Reply MST\\r]\nEof=1;F1\nEof=2;F2\nEof=3;F3\n"));
+    testing::SimulatedInstrumentProcess sim(
+        WriteInstrument(dir,
+                        "[Instrument]\nFamily=A\nLineEnd=LF CR\n"
+                        "[Reply MRD\\r]\nLine=SER\n"
+                        "[Reply MWH\\r]\nLine=02.KT 850\nLine=SER\n"
+                        "[Reply MST\\r]\nEof=1;F1\nEof=2;F2\nEof=3;F3\n"));
     QVERIFY(!sim.DevicePath().isEmpty());
     ProgramSide program(sim.DevicePath());
     QVERIFY(program.link.ConnectInstrument(LinkFamily::A));
@@ -179,7 +129,7 @@ void TestLinkOverPty::textRepliesAndEndOfFileBlock() {
     QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
     program.link.EndSession(LinkFamily::A);
     QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), (QStringList{"MRD\\r", "MWH\\r", "MST\\r", "MEX\\r"}),
-                              kProcessWaitMs);
+                              testing::kSimProcessWaitMs);
 }
 
 void TestLinkOverPty::headerAndBlockAtTheInstrumentsPace() {
@@ -192,7 +142,7 @@ void TestLinkOverPty::headerAndBlockAtTheInstrumentsPace() {
         escaped += QByteArray("\\x") + QByteArray::number(i % 256, 16).rightJustified(2, '0');
     }
     QTemporaryDir dir;
-    SimulatedInstrumentProcess sim(
+    testing::SimulatedInstrumentProcess sim(
         WriteInstrument(dir, "[Instrument]\nFamily=E\n[Reply MRD]\nBytes=SER\\r\\n\n[Reply MWH]\nBlock=" +
                                  escaped + "\n"),
         {"--baud", "9600"});
@@ -208,7 +158,7 @@ void TestLinkOverPty::headerAndBlockAtTheInstrumentsPace() {
     QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
     program.link.EndSession(LinkFamily::E);
     // Each request was answered while the link still waited for it: none was sent again.
-    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), (QStringList{"MRD", "MWH", "MEX"}), kProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), (QStringList{"MRD", "MWH", "MEX"}), testing::kSimProcessWaitMs);
 }
 
 void TestLinkOverPty::openFailureSaysWhy() {
@@ -218,7 +168,7 @@ void TestLinkOverPty::openFailureSaysWhy() {
     QVERIFY(!missing.Open(reason));
     QVERIFY2(reason.starts_with("No such port"), reason.c_str());
 
-    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath("KT850.ini"));
+    testing::SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath("KT850.ini"));
     QVERIFY(!sim.DevicePath().isEmpty());
     QtSerialPort holder(sim.DevicePath(), 115200);
     QVERIFY(holder.Open(reason));
@@ -256,7 +206,7 @@ void TestLinkOverPty::eachFamilyIdentifiesItsInstrument() {
     QFETCH(QString, model);
     QFETCH(QString, name);
     QFETCH(QString, serialNumber);
-    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
+    testing::SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
     QVERIFY(!sim.DevicePath().isEmpty());
     const ModelInfo* info = FindModel(model.toStdString());
     QVERIFY(info != nullptr);
@@ -283,7 +233,7 @@ void TestLinkOverPty::autoFindTellsTextFromBinaryInstruments_data() {
 void TestLinkOverPty::autoFindTellsTextFromBinaryInstruments() {
     QFETCH(QString, instrument);
     QFETCH(QString, model);
-    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
+    testing::SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument));
     QVERIFY(!sim.DevicePath().isEmpty());
     ProgramSide program(sim.LinkPath());
     TInstrumentData data;

@@ -1,0 +1,141 @@
+// Record-by-record downloads over a pseudo-terminal: veltro-sim plays an instrument from data/sim, the
+// program's side is the real serial port adapter, the steady clock and the download session. What arrives
+// is written as the download's temporary file, read as a project and saved; the saved project is compared
+// with the one expected from the instrument file.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "core/app/ini_file.h"
+#include "core/app/language.h"
+#include "core/link/model_table.h"
+#include "core/link/r1_session.h"
+#include "core/link/serial_link.h"
+#include "core/structure/project_reader.h"
+#include "core/structure/project_writer.h"
+#include "platform/qt_serial_port.h"
+#include "platform/steady_clock.h"
+#include "simulated_instrument_process.h"
+#include "support/latin1_code_page.h"
+#include "support/scripted_instrument.h"
+
+using namespace veltro;
+using namespace veltro::testing;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The English texts of the program, so that the default names and the function names read as the user sees
+// them. Active while the object lives.
+class EnglishLanguage {
+  public:
+    EnglishLanguage() {
+        const QByteArray bytes = ReadAll(QDir(VELTRO_DATA_DIR).filePath("English.ini"));
+        SetActiveLanguage(std::string(kEnglishSection),
+                          LanguageTexts(IniFile::Parse(std::string_view(bytes.constData(), bytes.size())),
+                                        std::make_shared<Latin1CodePage>()));
+    }
+    ~EnglishLanguage() { SetActiveLanguage(std::string(kEnglishSection), LanguageTexts()); }
+    EnglishLanguage(const EnglishLanguage&) = delete;
+    EnglishLanguage& operator=(const EnglishLanguage&) = delete;
+};
+
+// The numbered requests "MR1;1\r" … as the simulator's log writes them, request n `times[n - 1]` times
+// (a faulty record is asked for again).
+QStringList Requests(const QString& request, const std::vector<int>& times) {
+    QStringList requests;
+    for (std::size_t number = 1; number <= times.size(); ++number) {
+        for (int i = 0; i < times[number - 1]; ++i)
+            requests << request.arg(number);
+    }
+    return requests;
+}
+
+QStringList OnceEach(const QString& request, int count) {
+    return Requests(request, std::vector<int>(static_cast<std::size_t>(count), 1));
+}
+
+}  // namespace
+
+class TestDownloadOverPty : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void downloadSavesTheExpectedProject_data();
+    void downloadSavesTheExpectedProject();
+};
+
+void TestDownloadOverPty::downloadSavesTheExpectedProject_data() {
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("requests");  // what the instrument hears between identity and end
+
+    QTest::newRow("three-number positions, checksums, an auto test")
+        << "KT805"
+        << "KT805" << (QStringList{"MNU\\r"} + OnceEach("MR1;%1\\r", 10));
+    // Protocol level 2 sends the record number on a line of its own.
+    QTest::newRow("fixed positions of a lightning protection tester")
+        << "KT610"
+        << "KT610" << (QStringList{"MNU\\r"} + OnceEach("MR1\\r%1\\r", 5));
+    QTest::newRow("four-number positions and their names")
+        << "KT650"
+        << "KT650"
+        << (QStringList{"MNU\\r"} + OnceEach("MR1;%1\\r", 4) + QStringList{"MNN\\r"} +
+            OnceEach("MN1;%1\\r", 4));
+    // A refusal, a spoilt checksum and an unanswered request: each record is asked for once more.
+    QTest::newRow("busy, refusing, spoilt and silent replies")
+        << "KT850-faults"
+        << "KT850" << (QStringList{"MNU\\r"} + Requests("MR1;%1\\r", {2, 2, 2, 1}));
+}
+
+void TestDownloadOverPty::downloadSavesTheExpectedProject() {
+    QFETCH(QString, instrument);
+    QFETCH(QString, model);
+    QFETCH(QStringList, requests);
+    const ModelInfo* info = FindModel(model.toStdString());
+    QVERIFY(info != nullptr);
+    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument + ".ini"));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    EnglishLanguage language;
+
+    R1SessionResult result;
+    {
+        QtSerialPort port(sim.LinkPath(), 115200);
+        SteadyClock clock;
+        RecordingSessionUi ui(clock);
+        SerialLink link(port, clock, ui, false);
+        int documentsCreated = 0;
+        result = RunR1Session(link, port, clock, ui, *info, [&] { return ++documentsCreated == 1; });
+        QCOMPARE(documentsCreated, 1);
+        QCOMPARE(ui.Messages(), std::vector<std::string>{});
+        QVERIFY(!port.IsOpen());
+    }
+    QCOMPARE(result.Outcome, R1Outcome::Complete);
+    QCOMPARE(result.GivenUp, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        sim.Heard(), (QStringList{"MRD\\r", "MWH\\r"} + requests + QStringList{"MEX\\r"}), kSimProcessWaitMs);
+
+    const Latin1CodePage latin1;
+    const std::string downloaded = WriteR1DownloadFile(result.Content, latin1);
+    ProjectReadResult read =
+        ReadProject(downloaded, latin1, latin1.CodePage(), LangText("AllItems_15"), LangText("UnKnown_15"));
+    QVERIFY(!read.Error);
+    // Every result record is of a function the program knows.
+    QVERIFY(!read.Project.UnknownFunction);
+    const std::string saved = WriteProject(read.Project, latin1).Bytes;
+    const QByteArray expected =
+        ReadAll(QDir(VELTRO_SOURCE_DIR "/tests/fixtures/download").filePath(instrument + ".VTO"));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(QString::fromLatin1(saved.data(), static_cast<qsizetype>(saved.size())),
+             QString::fromLatin1(expected));
+}
+
+QTEST_GUILESS_MAIN(TestDownloadOverPty)
+#include "tst_download_over_pty.moc"
