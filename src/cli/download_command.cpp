@@ -48,11 +48,8 @@ bool ParseOptions(const QStringList& arguments, DownloadOptions& options) {
 }
 
 // The document as the program opens it: the download's file read back, with the session's identity.
-std::optional<ProjectData> ReadBack(const CommandContext& context, const R1DownloadContent& content) {
-    const std::shared_ptr<const CodePageConverter> converter =
-        context.Pages.ForCodePage(context.ConfiguredCodePage);
-    const std::string bytes = WriteR1DownloadFile(content, *converter);
-    ProjectReadResult read = ReadProject(bytes, context.Pages, context.ConfiguredCodePage,
+std::optional<ProjectData> ReadBack(const CommandContext& context, const DownloadRun& run) {
+    ProjectReadResult read = ReadProject(run.FileBytes, context.Pages, context.ConfiguredCodePage,
                                          LangText("AllItems_15"), LangText("UnKnown_15"));
     if (read.Error) {
         std::cerr << LangText("msgReadError_35") << "\n"
@@ -62,7 +59,7 @@ std::optional<ProjectData> ReadBack(const CommandContext& context, const R1Downl
     }
     if (read.Project.UnknownFunction)
         std::cerr << LangText("msgNewFunct_35") << "\n";
-    read.Project.Instrument = content.Instrument;
+    read.Project.Instrument = run.Instrument;
     return std::move(read.Project);
 }
 
@@ -86,16 +83,16 @@ int DownloadCommand(const CommandContext& context, const QStringList& arguments)
     SteadyClock clock;
     QtSerialPort port(options.Port, options.Baud);
     SerialLink link(port, clock, ui, false);
-    const DownloadRun run = RunDownload(link, ui, options.Model);
+    const std::shared_ptr<const CodePageConverter> converter =
+        context.Pages.ForCodePage(context.ConfiguredCodePage);
+    const DownloadRun run = RunDownload(link, ui, options.Model, *converter);
     if (!run.VariantBuilt)
         std::cerr << LangText("msgDownloadNotAvailable_35") << "\n";
     if (!run.MakesDocument())
         return 1;
-    std::optional<ProjectData> project = ReadBack(context, run.Result.Content);
+    std::optional<ProjectData> project = ReadBack(context, run);
     if (!project)
         return 1;
-    const std::shared_ptr<const CodePageConverter> converter =
-        context.Pages.ForCodePage(context.ConfiguredCodePage);
     const ProjectWriteResult written = WriteProject(*project, *converter);
     QSaveFile file(options.Out);
     if (!file.open(QIODevice::WriteOnly) ||

@@ -117,7 +117,7 @@ void TestDownloadOverPty::downloadSavesTheExpectedProject() {
         QCOMPARE(ui.Messages(), std::vector<std::string>{});
         QVERIFY(!port.IsOpen());
     }
-    QCOMPARE(result.Outcome, R1Outcome::Complete);
+    QCOMPARE(result.Outcome, DownloadOutcome::Complete);
     QCOMPARE(result.GivenUp, 0);
     QTRY_COMPARE_WITH_TIMEOUT(
         sim.Heard(), (QStringList{"MRD\\r", "MWH\\r"} + requests + QStringList{"MEX\\r"}), kSimProcessWaitMs);

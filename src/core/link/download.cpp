@@ -3,13 +3,13 @@
 namespace veltro {
 
 bool DownloadRun::MakesDocument() const {
-    return VariantBuilt && (Result.Outcome == R1Outcome::Complete || Result.Outcome == R1Outcome::Cancelled ||
-                            Result.Outcome == R1Outcome::LinkBroken);
+    return VariantBuilt && (Outcome == DownloadOutcome::Complete || Outcome == DownloadOutcome::Cancelled ||
+                            Outcome == DownloadOutcome::LinkBroken);
 }
 
 bool DownloadRun::Succeeded() const {
-    return !VariantBuilt || Result.Outcome == R1Outcome::Complete || Result.Outcome == R1Outcome::NoData ||
-           Result.Outcome == R1Outcome::Cancelled;
+    return !VariantBuilt || Outcome == DownloadOutcome::Complete || Outcome == DownloadOutcome::NoData ||
+           Outcome == DownloadOutcome::Cancelled;
 }
 
 bool DownloadVariantBuilt(std::string_view key) {
@@ -19,7 +19,8 @@ bool DownloadVariantBuilt(std::string_view key) {
     return model != nullptr && model->Session == SessionKind::R1;
 }
 
-DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey) {
+DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey,
+                        const CodePageConverter& converter) {
     DownloadRun run;
     TInstrumentData identity;
     const CurrentModel current = CurrentModelKey(checkedKey, link.Port(), link.Time(), ui, link, identity);
@@ -32,7 +33,12 @@ DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checke
         return run;
     }
     // The temporary file is created before the session starts, so the document can always be written.
-    run.Result = RunR1Session(link, link.Port(), link.Time(), ui, *model, [] { return true; });
+    const R1SessionResult result =
+        RunR1Session(link, link.Port(), link.Time(), ui, *model, [] { return true; });
+    run.Outcome = result.Outcome;
+    run.Instrument = result.Content.Instrument;
+    if (run.MakesDocument())
+        run.FileBytes = WriteR1DownloadFile(result.Content, converter);
     return run;
 }
 

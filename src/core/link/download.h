@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/app/code_page.h"
+#include "core/link/download_outcome.h"
 #include "core/link/identification.h"
 #include "core/link/r1_session.h"
 #include "core/link/serial_link.h"
@@ -17,7 +19,11 @@ struct DownloadRun {
     std::optional<AutoIdentifyResult> Identified;
     // False when the model's download variant is not in the program yet.
     bool VariantBuilt = true;
-    R1SessionResult Result;
+    DownloadOutcome Outcome = DownloadOutcome::NotStarted;
+    // The temporary project file of what arrived, in the configured code page; empty without a document.
+    std::string FileBytes;
+    // The session's identity, which the document keeps.
+    TInstrumentData Instrument;
 
     // Whether what arrived makes a document (also after Cancel or a broken link).
     bool MakesDocument() const;
@@ -29,7 +35,9 @@ struct DownloadRun {
 // any model; a model of another variant is told when it is found.
 bool DownloadVariantBuilt(std::string_view key);
 
-// Determines the model (`checkedKey`, or automatic identification for Auto Find) and runs its download.
-DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey);
+// Determines the model (`checkedKey`, or automatic identification for Auto Find), runs its download and
+// writes what arrived as the temporary project file with `converter` (the configured code page).
+DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey,
+                        const CodePageConverter& converter);
 
 }  // namespace veltro

@@ -27,16 +27,16 @@ void ShowLinkBroken(SessionUi& ui) {
     ui.Information(LangText("msgCorectRecData_35"));
 }
 
-R1Outcome OutcomeOf(R1ExchangeEnd end) {
+DownloadOutcome OutcomeOf(R1ExchangeEnd end) {
     switch (end) {
         case R1ExchangeEnd::Cancelled:
-            return R1Outcome::Cancelled;
+            return DownloadOutcome::Cancelled;
         case R1ExchangeEnd::LinkBroken:
-            return R1Outcome::LinkBroken;
+            return DownloadOutcome::LinkBroken;
         case R1ExchangeEnd::Complete:
             break;
     }
-    return R1Outcome::Complete;
+    return DownloadOutcome::Complete;
 }
 
 // The count, the records and, for the models that have them, the names of the positions. The document
@@ -46,18 +46,18 @@ void FetchData(R1Exchange& exchange, const ModelInfo& model, R1SessionResult& re
     if (!count.Count) {
         // Cancel while the count arrives is no failure to report.
         if (exchange.Ui.CancelRequested()) {
-            result.Outcome = R1Outcome::Cancelled;
+            result.Outcome = DownloadOutcome::Cancelled;
             return;
         }
         if (count.NotANumber)
             exchange.Ui.Information(LangText("msgDataCorrupt_35"));
         ShowLinkBroken(exchange.Ui);
-        result.Outcome = R1Outcome::LinkBroken;
+        result.Outcome = DownloadOutcome::LinkBroken;
         return;
     }
     if (*count.Count < 1) {
         exchange.Ui.Information(LangText("msgNoDataToDownL_35"));
-        result.Outcome = R1Outcome::NoData;
+        result.Outcome = DownloadOutcome::NoData;
         return;
     }
 

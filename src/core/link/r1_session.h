@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/link/download_outcome.h"
 #include "core/link/link_clock.h"
 #include "core/link/model_table.h"
 #include "core/link/r1_download.h"
@@ -11,17 +12,8 @@
 
 namespace veltro {
 
-// How a record-by-record download ended.
-enum class R1Outcome {
-    NotStarted,  // no handshake, no identity, the wrong instrument, or the document could not be created
-    NoData,      // the instrument holds no measurement ("msgNoDataToDownL_35")
-    Cancelled,   // the user cancelled during the records: the records received so far make the document
-    LinkBroken,  // the link failed after the document was created: what arrived makes the document
-    Complete,
-};
-
 struct R1SessionResult {
-    R1Outcome Outcome = R1Outcome::NotStarted;
+    DownloadOutcome Outcome = DownloadOutcome::NotStarted;
     R1DownloadContent Content;
     // Records given up after their repeats ("Recognised   " n "  corrupted measurements !").
     int GivenUp = 0;

@@ -48,9 +48,12 @@ void TfrmMainForm::DownLoadNewINSTRExecute() {
         return;
     }
     const std::string checkedKey = model_.Key;
+    // Taken here: the code pages are looked up on the window thread only.
+    const std::shared_ptr<const CodePageConverter> converter =
+        app_.CodePages.ForCodePage(app_.ConfiguredCodePage());
     sessions_->Start<DownloadSession>(
-        [checkedKey](SerialLink& link, SessionUi& ui) {
-            return DownloadSession{RunDownload(link, ui, checkedKey)};
+        [checkedKey, converter](SerialLink& link, SessionUi& ui) {
+            return DownloadSession{RunDownload(link, ui, checkedKey, *converter)};
         },
         [this, name = *fileName](DownloadSession session) { FinishDownload(name, std::move(session)); });
     UpdateCommandStates();
@@ -75,8 +78,7 @@ void TfrmMainForm::FinishDownload(const QString& fileName, DownloadSession sessi
         UpdateCommandStates();
         return;
     }
-    const std::string bytes =
-        WriteR1DownloadFile(run.Result.Content, *app_.CodePages.ForCodePage(app_.ConfiguredCodePage()));
+    const std::string& bytes = run.FileBytes;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
@@ -93,7 +95,7 @@ void TfrmMainForm::FinishDownload(const QString& fileName, DownloadSession sessi
     // The document keeps the session's identity. Its edition key, which decides the regional result lines,
     // can differ from the one read from the file (one suffix counts only for the instrument itself).
     const std::string editionRead = document->Project.Instrument.EditionKey;
-    document->Project.Instrument = run.Result.Content.Instrument;
+    document->Project.Instrument = run.Instrument;
     if (document->Project.Instrument.EditionKey != editionRead)
         document->RebuildDisplayLines();
     if (document->Tree().Root().ChildCount() > 0)

@@ -114,7 +114,7 @@ TEST(R1Session, DownloadsEveryRecordInTheRequestSyntaxOfTheProtocolLevel) {
 
         const R1SessionResult result = download.Run(c.model);
 
-        EXPECT_EQ(result.Outcome, R1Outcome::Complete);
+        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
         EXPECT_EQ(download.port.Writes(), (std::vector<std::string>{"MRD\r", "MWH\r", "MNU\r", c.firstRequest,
                                                                     c.secondRequest, "MEX\r"}));
         EXPECT_EQ(result.Content.ModelKey, c.model.Key);
@@ -205,7 +205,7 @@ TEST(R1Session, KeepsEachLineByItsFirstCharacterAndTheProtocolLevel) {
 
         const R1SessionResult result = download.Run(Model(c.key));
 
-        EXPECT_EQ(result.Outcome, R1Outcome::Complete);
+        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
         ASSERT_EQ(result.Content.Records.size(), 1u);
         const R1Record& record = result.Content.Records[0];
         EXPECT_EQ(record.LocationLine, "P;1");
@@ -241,7 +241,7 @@ TEST(R1Session, TheWrongInstrumentOrNoDocumentReadsNoData) {
 
         const R1SessionResult result = download.Run(Model("KT850"));
 
-        EXPECT_EQ(result.Outcome, R1Outcome::NotStarted);
+        EXPECT_EQ(result.Outcome, DownloadOutcome::NotStarted);
         EXPECT_EQ(download.documentsCreated, c.documentsCreated);
         EXPECT_EQ(download.Sent("MNU\r"), 0);
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
@@ -255,16 +255,16 @@ TEST(R1Session, TheWrongInstrumentOrNoDocumentReadsNoData) {
 TEST(R1Session, ACountThatDoesNotComeOrIsNoRecordEndsBeforeTheRecords) {
     const struct {
         const char* reply;  // empty: no answer
-        R1Outcome outcome;
+        DownloadOutcome outcome;
         std::vector<std::string> messages;
     } cases[] = {
-        {"", R1Outcome::LinkBroken, kLinkBroken},
+        {"", DownloadOutcome::LinkBroken, kLinkBroken},
         {"12x\rSER\r",
-         R1Outcome::LinkBroken,
+         DownloadOutcome::LinkBroken,
          {"<msgDataCorrupt_35>", "<msgCommunFail_35>", "<msgCorectRecData_35>"}},
-        {"3\r", R1Outcome::LinkBroken, kLinkBroken},  // no closing "SER"
-        {"0\rSER\r", R1Outcome::NoData, {"<msgNoDataToDownL_35>"}},
-        {"-1\rSER\r", R1Outcome::NoData, {"<msgNoDataToDownL_35>"}},
+        {"3\r", DownloadOutcome::LinkBroken, kLinkBroken},  // no closing "SER"
+        {"0\rSER\r", DownloadOutcome::NoData, {"<msgNoDataToDownL_35>"}},
+        {"-1\rSER\r", DownloadOutcome::NoData, {"<msgNoDataToDownL_35>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -284,11 +284,11 @@ TEST(R1Session, ACountThatDoesNotComeOrIsNoRecordEndsBeforeTheRecords) {
 TEST(R1Session, CancelBeforeTheRecordsShowsNoError) {
     const struct {
         const char* cancelledAfter;
-        R1Outcome outcome;
+        DownloadOutcome outcome;
         int documentsCreated;
     } cases[] = {
-        {"MWH\r", R1Outcome::NotStarted, 0},
-        {"MNU\r", R1Outcome::Cancelled, 1},
+        {"MWH\r", DownloadOutcome::NotStarted, 0},
+        {"MNU\r", DownloadOutcome::Cancelled, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cancelledAfter);
@@ -338,7 +338,7 @@ TEST(R1Session, UnusableRepliesAndChecksumMismatchesRepeatTheRecordUpToTheSixth)
 
         const R1SessionResult result = download.Run(Model("KT850"));
 
-        EXPECT_EQ(result.Outcome, R1Outcome::Complete);
+        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
         EXPECT_EQ(download.Sent("MR1;1\r"), static_cast<long>(c.replies.size()));
         EXPECT_EQ(result.Content.Records.size(), static_cast<std::size_t>(c.records));
         EXPECT_EQ(result.Content.Records.back().LocationLine, "P;002;000;000;01");
@@ -399,7 +399,7 @@ TEST(R1Session, ARecordThatStopsComingIsAskedForAgainOnAReopenedPort) {
 
     const R1SessionResult result = download.Run(Model("KT850"));
 
-    EXPECT_EQ(result.Outcome, R1Outcome::Complete);
+    EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
     EXPECT_EQ(result.Content.Records.size(), 1u);
     const std::vector<PortEvent>& events = download.port.Events();
     const auto request = std::ranges::find(events, std::string("MR1;1\r"), &PortEvent::Bytes);
@@ -421,15 +421,15 @@ TEST(R1Session, ThreeTimeOutsWithoutACompletedRecordBreakTheLinkKeepingWhatArriv
     const struct {
         const char* name;
         std::vector<std::string> secondRecord;  // replies to the requests of record 2
-        R1Outcome outcome;
+        DownloadOutcome outcome;
         std::size_t records;
     } cases[] = {
-        {"three in a row", {silent, silent, silent}, R1Outcome::LinkBroken, 1},
+        {"three in a row", {silent, silent, silent}, DownloadOutcome::LinkBroken, 1},
         {"unusable replies between them",
          {silent, unusable, silent, unusable, silent},
-         R1Outcome::LinkBroken,
+         DownloadOutcome::LinkBroken,
          1},
-        {"two, then the record", {silent, silent, Record(2)}, R1Outcome::Complete, 3},
+        {"two, then the record", {silent, silent, Record(2)}, DownloadOutcome::Complete, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -449,7 +449,7 @@ TEST(R1Session, ThreeTimeOutsWithoutACompletedRecordBreakTheLinkKeepingWhatArriv
         EXPECT_EQ(result.Content.Records.size(), c.records);
         EXPECT_EQ(download.Sent("MR1;2\r"), static_cast<long>(c.secondRecord.size()));
         EXPECT_EQ(download.ui.Messages(),
-                  c.outcome == R1Outcome::LinkBroken ? kLinkBroken : std::vector<std::string>{});
+                  c.outcome == DownloadOutcome::LinkBroken ? kLinkBroken : std::vector<std::string>{});
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
     }
 }
@@ -480,7 +480,7 @@ TEST(R1Session, CancelDuringTheRecordsKeepsThoseReceivedAndAsksForNoNames) {
 
         const R1SessionResult result = download.Run(Model("KT400SE"));
 
-        EXPECT_EQ(result.Outcome, R1Outcome::Cancelled);
+        EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
         ASSERT_EQ(result.Content.Records.size(), c.records);
         EXPECT_EQ(result.Content.Records.back().LocationLine,
                   "P;00" + std::to_string(c.records) + ";000;000;01");
@@ -509,26 +509,26 @@ TEST(R1Session, NamesAreRequestedAgainWhenBadAndTheThirdTimeOutBreaksTheLink) {
         // Requests and their reply lines; an empty reply: none comes.
         std::vector<std::pair<std::string, std::string>> answers;
         std::vector<std::string> names;
-        R1Outcome outcome;
+        DownloadOutcome outcome;
         std::vector<std::string> messages;
         long requestsOfName1;
     } cases[] = {
         {"two names",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         R1Outcome::Complete,
+         DownloadOutcome::Complete,
          {},
          1},
         {"a reply that is no name",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", "P;1"}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         R1Outcome::Complete,
+         DownloadOutcome::Complete,
          {},
          2},
         {"a checksum mismatch",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", garbled}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         R1Outcome::Complete,
+         DownloadOutcome::Complete,
          {},
          2},
         {"six bad replies skip the name",
@@ -541,26 +541,26 @@ TEST(R1Session, NamesAreRequestedAgainWhenBadAndTheThirdTimeOutBreaksTheLink) {
           {"MN1;1\r", "S"},
           {"MN1;2\r", board}},
          {board},
-         R1Outcome::Complete,
+         DownloadOutcome::Complete,
          {},
          6},
         {"two time-outs",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", ""}, {"MN1;1\r", ""}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         R1Outcome::Complete,
+         DownloadOutcome::Complete,
          {},
          3},
         {"three time-outs",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", ""}, {"MN1;1\r", ""}, {"MN1;1\r", ""}, {"MN1;2\r", board}},
          {},
-         R1Outcome::LinkBroken,
+         DownloadOutcome::LinkBroken,
          kLinkBroken,
          3},
-        {"no count", {{"MNN\r", ""}}, {}, R1Outcome::Complete, {"<msgDLoadNotCompl_50>"}, 0},
+        {"no count", {{"MNN\r", ""}}, {}, DownloadOutcome::Complete, {"<msgDLoadNotCompl_50>"}, 0},
         {"a count that is no number",
          {{"MNN\r", "two\rSER"}},
          {},
-         R1Outcome::Complete,
+         DownloadOutcome::Complete,
          {"<msgDLoadNotCompl_50>"},
          0},
     };
@@ -613,7 +613,7 @@ TEST(R1Session, CancelDuringTheNamesKeepsThoseReceived) {
 
     const R1SessionResult result = download.Run(Model("KT400SE"));
 
-    EXPECT_EQ(result.Outcome, R1Outcome::Cancelled);
+    EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
     EXPECT_EQ(result.Content.Names,
               (std::vector<std::string>{"S;001;000;000;01;x;Hall", "S;002;000;000;01;x;Yard"}));
     const std::vector<std::string> writes = download.port.Writes();
