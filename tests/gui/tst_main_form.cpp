@@ -240,12 +240,11 @@ void TestMainForm::commandStatesFollowDocuments() {
     // Commands whose work is not in the program yet stay disabled.
     for (QAction* command : {form->mmFilePreview, form->mmFileExport})
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
-    // The download works for Auto Find and the models whose download variant is built.
-    QVERIFY(form->mmInstrDwnLoad->isEnabled());
-    form->ModelEntryClick("KT510");
-    QVERIFY(!form->mmInstrDwnLoad->isEnabled());
-    form->ModelEntryClick("KT850");
-    QVERIFY(form->mmInstrDwnLoad->isEnabled());
+    // The download works for Auto Find and every model (record by record, binary records …).
+    for (const char* model : {"KT510", "KT850"}) {
+        form->ModelEntryClick(model);
+        QVERIFY2(form->mmInstrDwnLoad->isEnabled(), model);
+    }
 
     Messages(*app).Answers = {MessageBoxes::Answer::No};
     form->mmFileCloseClick();

@@ -25,14 +25,14 @@ struct DownloadRun {
     // The session's identity, which the document keeps.
     TInstrumentData Instrument;
 
-    // Whether what arrived makes a document (also after Cancel or a broken link).
+    // Whether what arrived makes a document (also after Cancel or a broken link): a file was written.
     bool MakesDocument() const;
     // Whether the session ended as it should: it got its data, found none, or the user cancelled.
     bool Succeeded() const;
 };
 
-// The download variants built so far: instruments that send their records one by one. Auto Find may name
-// any model; a model of another variant is told when it is found.
+// Whether the model's download variant is in the program: every model of the table has one (record by
+// record, structure first, binary records, fixed records); Auto Find finds its model first.
 bool DownloadVariantBuilt(std::string_view key);
 
 // Determines the model (`checkedKey`, or automatic identification for Auto Find), runs its download and

@@ -213,18 +213,28 @@ class ItemWriter {
     bool hungarian_;
 };
 
-}  // namespace
-
-std::string WriteR1DownloadFile(const R1DownloadContent& content, const CodePageConverter& converter) {
-    FileWriter file(converter);
+void WriteHead(FileWriter& file, const TInstrumentData& instrument) {
     file.Line("Version: 25");
     file.Line("");
-    WriteInstrumentData(file, content.Instrument);
+    WriteInstrumentData(file, instrument);
     file.EmptySection("$HeaderOperator%");
     file.EmptySection("$HeaderInstrData%");
     file.EmptySection("$EndTableData%");
     file.EmptySection("$ReportComments%");
     file.Line("$StructureItems%");
+}
+
+}  // namespace
+
+std::string WriteDownloadFileHead(const TInstrumentData& instrument, const CodePageConverter& converter) {
+    FileWriter file(converter);
+    WriteHead(file, instrument);
+    return file.Take();
+}
+
+std::string WriteR1DownloadFile(const R1DownloadContent& content, const CodePageConverter& converter) {
+    FileWriter file(converter);
+    WriteHead(file, content.Instrument);
 
     const R1Structure structure =
         BuildR1Structure(content.Records, content.Instrument.StructureDepth, content.Names);
