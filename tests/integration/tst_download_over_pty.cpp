@@ -1,7 +1,8 @@
-// Record-by-record downloads over a pseudo-terminal: veltro-sim plays an instrument from data/sim, the
-// program's side is the real serial port adapter, the steady clock and the download session. What arrives
-// is written as the download's temporary file, read as a project and saved; the saved project is compared
-// with the one expected from the instrument file.
+// Downloads over a pseudo-terminal: veltro-sim plays an instrument from data/sim, the program's side is the
+// real serial port adapter, the steady clock and the download session (record by record, or the model's
+// download variant chosen by the download command). What arrives is written as the download's temporary
+// file, read as a project and saved; the saved project is compared with the one expected from the
+// instrument file.
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "core/app/ini_file.h"
 #include "core/app/language.h"
+#include "core/link/download.h"
 #include "core/link/model_table.h"
 #include "core/link/r1_session.h"
 #include "core/link/serial_link.h"
@@ -62,6 +64,26 @@ QStringList OnceEach(const QString& request, int count) {
     return Requests(request, std::vector<int>(static_cast<std::size_t>(count), 1));
 }
 
+QStringList Repeated(const QString& request, int count) {
+    return QStringList(count, request);
+}
+
+// Reads a download's temporary file as a project, saves it and compares the saved project with the one
+// expected for `instrument`. Every result record is of a function the program knows.
+void CompareSavedProject(const std::string& downloaded, const QString& instrument) {
+    const Latin1CodePage latin1;
+    ProjectReadResult read =
+        ReadProject(downloaded, latin1, latin1.CodePage(), LangText("AllItems_15"), LangText("UnKnown_15"));
+    QVERIFY(!read.Error);
+    QVERIFY(!read.Project.UnknownFunction);
+    const std::string saved = WriteProject(read.Project, latin1).Bytes;
+    const QByteArray expected =
+        ReadAll(QDir(VELTRO_SOURCE_DIR "/tests/fixtures/download").filePath(instrument + ".VTO"));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(QString::fromLatin1(saved.data(), static_cast<qsizetype>(saved.size())),
+             QString::fromLatin1(expected));
+}
+
 }  // namespace
 
 class TestDownloadOverPty : public QObject {
@@ -70,6 +92,8 @@ class TestDownloadOverPty : public QObject {
   private slots:
     void downloadSavesTheExpectedProject_data();
     void downloadSavesTheExpectedProject();
+    void variantDownloadSavesTheExpectedProject_data();
+    void variantDownloadSavesTheExpectedProject();
 };
 
 void TestDownloadOverPty::downloadSavesTheExpectedProject_data() {
@@ -123,18 +147,59 @@ void TestDownloadOverPty::downloadSavesTheExpectedProject() {
         sim.Heard(), (QStringList{"MRD\\r", "MWH\\r"} + requests + QStringList{"MEX\\r"}), kSimProcessWaitMs);
 
     const Latin1CodePage latin1;
-    const std::string downloaded = WriteR1DownloadFile(result.Content, latin1);
-    ProjectReadResult read =
-        ReadProject(downloaded, latin1, latin1.CodePage(), LangText("AllItems_15"), LangText("UnKnown_15"));
-    QVERIFY(!read.Error);
-    // Every result record is of a function the program knows.
-    QVERIFY(!read.Project.UnknownFunction);
-    const std::string saved = WriteProject(read.Project, latin1).Bytes;
-    const QByteArray expected =
-        ReadAll(QDir(VELTRO_SOURCE_DIR "/tests/fixtures/download").filePath(instrument + ".VTO"));
-    QVERIFY(!expected.isEmpty());
-    QCOMPARE(QString::fromLatin1(saved.data(), static_cast<qsizetype>(saved.size())),
-             QString::fromLatin1(expected));
+    CompareSavedProject(WriteR1DownloadFile(result.Content, latin1), instrument);
+}
+
+void TestDownloadOverPty::variantDownloadSavesTheExpectedProject_data() {
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("heard");  // everything the instrument hears, handshake to end
+
+    // Four structure items and three measurements, each acknowledged; level 2 selects the results with
+    // the number on a line of its own.
+    QTest::newRow("structure first, then the measurements")
+        << "KT410"
+        << "KT410"
+        << (QStringList{"MRD\\r", "MWH\\r", "MNS\\r", "MST\\r"} + Repeated("+\\r", 4) +
+            QStringList{"MNU\\r", "MPR\\r1\\r", "MRA\\r"} + Repeated("+\\r", 3) + QStringList{"MEX\\r"});
+    // Three records take four requests: the last reply only closes the sequence.
+    QTest::newRow("binary installation records")
+        << "KT420"
+        << "KT420" << (QStringList{"MRD", "MWH", "MNU"} + Repeated("MRE", 4) + QStringList{"MEX"});
+    QTest::newRow("binary high-voltage records and a graph")
+        << "KT510"
+        << "KT510" << (QStringList{"MRD", "MWH", "MNU"} + Repeated("MRG", 3) + QStringList{"MEX"});
+    // The count, then the block identity, each after "P"; of the three records read the last is the slot
+    // of the next measurement.
+    QTest::newRow("fixed records of a machine tester")
+        << "LM947"
+        << "LM947" << QStringList{"P", "P", "R\\xFF", "P", "t", "P", "R\\x00", "P", "R\\x01", "P", "R\\x01"};
+}
+
+void TestDownloadOverPty::variantDownloadSavesTheExpectedProject() {
+    QFETCH(QString, instrument);
+    QFETCH(QString, model);
+    QFETCH(QStringList, heard);
+    SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath(instrument + ".ini"));
+    QVERIFY(!sim.DevicePath().isEmpty());
+    EnglishLanguage language;
+
+    DownloadRun run;
+    {
+        QtSerialPort port(sim.LinkPath(), 115200);
+        SteadyClock clock;
+        RecordingSessionUi ui(clock);
+        SerialLink link(port, clock, ui, false);
+        const Latin1CodePage latin1;
+        run = RunDownload(link, ui, model.toStdString(), latin1);
+        QCOMPARE(ui.Messages(), std::vector<std::string>{});
+        QVERIFY(!port.IsOpen());
+    }
+    QVERIFY(run.VariantBuilt);
+    QCOMPARE(run.Outcome, DownloadOutcome::Complete);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), heard, kSimProcessWaitMs);
+
+    CompareSavedProject(run.FileBytes, instrument);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadOverPty)
