@@ -3,7 +3,6 @@
 #include <charconv>
 
 namespace veltro {
-namespace {
 
 std::optional<int> ParseCount(std::string_view text) {
     int count = 0;
@@ -14,7 +13,7 @@ std::optional<int> ParseCount(std::string_view text) {
     return count;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 R1CountReply RequestR1Count(SerialLink& link, std::string_view request) {
     link.Send(request);

@@ -36,4 +36,7 @@ struct R1CountReply {
 };
 R1CountReply RequestR1Count(SerialLink& link, std::string_view request);
 
+// A count the instrument sends as a decimal line; nullopt for anything else (also an empty line).
+std::optional<int> ParseCount(std::string_view text);
+
 }  // namespace veltro

@@ -1,6 +1,5 @@
 // The download of the family A instruments that send their structure first and then their results.
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,20 +17,11 @@ namespace {
 // The instrument gathers the count of its structure items before it answers.
 constexpr Clock::Duration kStructureCountPause = Milliseconds(200);
 
-std::optional<int> DecimalCount(std::string_view text) {
-    int count = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, count);
-    if (text.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return count;
-}
-
 // The number of structure items: a decimal line and one more line closing the reply.
 std::optional<int> RequestStructureCount(SerialLink& link) {
     link.Send("MNS\r");
     link.Time().Sleep(kStructureCountPause);
-    const std::optional<int> count = DecimalCount(link.ReadReplyLine(kR1ReplyUnits).Text);
+    const std::optional<int> count = ParseCount(link.ReadReplyLine(kR1ReplyUnits).Text);
     if (count)
         link.ReadReplyLine(kR1ReplyUnits);
     return count;

@@ -12,12 +12,15 @@
 #include "core/link/binary_session_file.h"
 #include "core/link/variant_download.h"
 #include "core/structure/project_reader.h"
+#include "support/download_file_blocks.h"
 #include "support/latin1_code_page.h"
 #include "support/marked_language.h"
 #include "support/scripted_instrument.h"
 
 namespace veltro {
 namespace {
+
+using testing::ItemBlocks;
 
 using namespace std::string_literals;
 
@@ -73,28 +76,6 @@ std::string RecordReply(std::string_view header, const testing::Bytes& record) {
 
 const ModelInfo& Model(std::string_view key) {
     return *FindModel(key);
-}
-
-// The item blocks of a written file, each as its lines without the terminator.
-std::vector<std::vector<std::string>> ItemBlocks(const std::string& file) {
-    std::vector<std::vector<std::string>> blocks;
-    std::size_t position = file.find("$StructureItems%\r\n");
-    if (position == std::string::npos)
-        return blocks;
-    position += 18;
-    std::vector<std::string> block;
-    while (position < file.size()) {
-        const std::size_t end = file.find("\r\n", position);
-        const std::string line = file.substr(position, end - position);
-        position = end == std::string::npos ? file.size() : end + 2;
-        if (line.starts_with("----------")) {
-            blocks.push_back(std::move(block));
-            block.clear();
-        } else {
-            block.push_back(line);
-        }
-    }
-    return blocks;
 }
 
 struct TreeItem {

@@ -8,11 +8,14 @@
 #include "core/link/r1_default_names.h"
 #include "core/link/r1_download.h"
 #include "core/structure/project_reader.h"
+#include "support/download_file_blocks.h"
 #include "support/latin1_code_page.h"
 #include "support/marked_language.h"
 
 namespace veltro {
 namespace {
+
+using testing::ItemBlocks;
 
 using testing::Latin1CodePage;
 using testing::MarkedLanguage;
@@ -21,28 +24,6 @@ const std::initializer_list<const char*> kNameKeys = {
     "labObject_15",   "labBlock_15",     "labLightRod_15",  "labFuse_15",        "labElectrode_15",
     "labLocation_15", "labCicuit_15",    "labWaterServ_15", "labConnection_15",  "labFixConnection_15",
     "labPanel_15",    "labDistBoard_15", "labInverter_15",  "labEarthElectr_15", "labString_15"};
-
-// The item blocks of a written file, each as its lines without the terminator.
-std::vector<std::vector<std::string>> ItemBlocks(const std::string& file) {
-    std::vector<std::vector<std::string>> blocks;
-    const std::size_t start = file.find("$StructureItems%\r\n");
-    if (start == std::string::npos) {
-        return blocks;
-    }
-    std::vector<std::string> block;
-    for (std::size_t position = start + 18; position < file.size();) {
-        const std::size_t end = file.find("\r\n", position);
-        const std::string line = file.substr(position, end - position);
-        position = end == std::string::npos ? file.size() : end + 2;
-        if (line.starts_with("----------")) {
-            blocks.push_back(std::move(block));
-            block.clear();
-        } else {
-            block.push_back(line);
-        }
-    }
-    return blocks;
-}
 
 struct DefaultNameCase {
     PositionNumbers Numbers;

@@ -13,12 +13,15 @@
 #include "core/link/rc_records.h"
 #include "core/link/variant_download.h"
 #include "core/structure/project_reader.h"
+#include "support/download_file_blocks.h"
 #include "support/latin1_code_page.h"
 #include "support/marked_language.h"
 #include "support/scripted_instrument.h"
 
 namespace veltro {
 namespace {
+
+using testing::ItemBlocks;
 
 using testing::Latin1CodePage;
 using testing::MarkedLanguage;
@@ -54,28 +57,6 @@ std::string IdentityBlock() {
     block.replace(82, 3, "1.2");
     block.replace(122, 4, "S123");
     return block;
-}
-
-// The item blocks of a written file, each as its lines without the closing line.
-std::vector<std::vector<std::string>> ItemBlocks(const std::string& file) {
-    std::vector<std::vector<std::string>> blocks;
-    const std::string items = "$StructureItems%\r\n";
-    const std::size_t start = file.find(items);
-    if (start == std::string::npos)
-        return blocks;
-    std::vector<std::string> block;
-    for (std::size_t position = start + items.size(); position < file.size();) {
-        const std::size_t end = file.find("\r\n", position);
-        const std::string line = file.substr(position, end - position);
-        position = end == std::string::npos ? file.size() : end + 2;
-        if (line.starts_with("----------")) {
-            blocks.push_back(std::move(block));
-            block.clear();
-        } else {
-            block.push_back(line);
-        }
-    }
-    return blocks;
 }
 
 long Measurements(const std::string& file) {
