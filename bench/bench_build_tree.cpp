@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/structure/build_tree.h"
-#include "core/structure/item_kinds.h"
+#include "core/model/item_kinds.h"
 
 namespace veltro {
 namespace {

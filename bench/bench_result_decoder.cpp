@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/results/result_decoder.h"
+#include "core/results/decode/result_decoder.h"
 
 namespace veltro {
 namespace {

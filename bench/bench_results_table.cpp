@@ -9,8 +9,8 @@
 #include <QPainter>
 
 #include "core/results/item_results.h"
-#include "core/results/results_table.h"
-#include "core/structure/item_kinds.h"
+#include "core/results/table/results_table.h"
+#include "core/model/item_kinds.h"
 #include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 

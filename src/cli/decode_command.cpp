@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "cli/json_text.h"
-#include "core/app/language.h"
-#include "core/results/display_lines.h"
-#include "core/results/function_names.h"
-#include "core/results/quantity_list.h"
-#include "core/results/result_decoder.h"
+#include "core/base/language.h"
+#include "core/results/display/display_lines.h"
+#include "core/results/display/function_names.h"
+#include "core/results/decode/quantity_list.h"
+#include "core/results/decode/result_decoder.h"
 
 namespace veltro::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/terminal_session_ui.h"
-#include "core/app/language.h"
-#include "core/link/download.h"
+#include "core/base/language.h"
+#include "core/link/download/download.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "platform/qt_serial_port.h"

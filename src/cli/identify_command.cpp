@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "cli/terminal_session_ui.h"
-#include "core/app/language.h"
-#include "core/link/identification.h"
-#include "core/link/instrument_identity.h"
-#include "core/link/serial_link.h"
+#include "core/base/language.h"
+#include "core/link/identity/identification.h"
+#include "core/link/identity/instrument_identity.h"
+#include "core/link/wire/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
 

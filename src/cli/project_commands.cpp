@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "cli/json_text.h"
-#include "core/app/language.h"
-#include "core/results/verdict_evaluation.h"
+#include "core/base/language.h"
+#include "core/results/verdicts/verdict_evaluation.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/app/code_page.h"
-#include "core/structure/project.h"
+#include "core/base/code_page.h"
+#include "core/model/project.h"
 
 namespace veltro::cli {
 

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <optional>
 
-#include "core/app/language.h"
-#include "core/results/results_table.h"
+#include "core/base/language.h"
+#include "core/results/table/results_table.h"
 
 namespace veltro::cli {
 namespace {

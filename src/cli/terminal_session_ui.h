@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/link/session_ui.h"
+#include "core/link/wire/session_ui.h"
 
 namespace veltro::cli {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <map>
 
-#include "core/app/code_page.h"
+#include "core/base/code_page.h"
 
 namespace veltro {
 

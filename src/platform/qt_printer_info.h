@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/printer_info.h"
+#include "core/base/printer_info.h"
 
 namespace veltro {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/link/serial_port.h"
+#include "core/link/wire/serial_port.h"
 
 class QSerialPort;
 

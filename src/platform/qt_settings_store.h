@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 
 namespace veltro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/link/link_clock.h"
+#include "core/link/wire/link_clock.h"
 
 namespace veltro {
 

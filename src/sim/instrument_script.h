@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/ini_file.h"
-#include "core/link/link_commands.h"
-#include "core/link/model_table.h"
+#include "core/base/ini_file.h"
+#include "core/link/wire/link_commands.h"
+#include "core/link/identity/model_table.h"
 
 namespace veltro::sim {
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/ini_file.h"
+#include "core/base/ini_file.h"
 #include "sim/escaped_bytes.h"
 #include "sim/instrument_script.h"
 #include "sim/paced_output.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/link/link_numbers.h"
+#include "core/link/wire/link_numbers.h"
 
 namespace veltro::sim {
 namespace {

@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "core/results/binary_high_voltage.h"
-#include "core/results/binary_installation.h"
-#include "core/results/binary_machine_tester.h"
-#include "core/results/result_decoder.h"
+#include "core/results/binary/binary_high_voltage.h"
+#include "core/results/binary/binary_installation.h"
+#include "core/results/binary/binary_machine_tester.h"
+#include "core/results/decode/result_decoder.h"
 
 namespace {
 

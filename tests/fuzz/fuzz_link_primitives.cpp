@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/link/link_numbers.h"
-#include "core/link/serial_link.h"
+#include "core/link/wire/link_numbers.h"
+#include "core/link/wire/serial_link.h"
 #include "support/scripted_instrument.h"
 
 namespace {

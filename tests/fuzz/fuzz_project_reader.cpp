@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/code_page.h"
+#include "core/base/code_page.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "support/latin1_code_page.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/results/result_decoder.h"
+#include "core/results/decode/result_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QWidget>
 
-#include "core/app/ini_file.h"
-#include "core/app/language.h"
+#include "core/base/ini_file.h"
+#include "core/base/language.h"
 #include "platform/qt_code_page.h"
 
 namespace veltro::testing {

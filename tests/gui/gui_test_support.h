@@ -5,7 +5,7 @@
 #include <deque>
 #include <memory>
 
-#include "core/app/printer_info.h"
+#include "core/base/printer_info.h"
 #include "gui/app/app_context.h"
 #include "gui/app/message_boxes.h"
 

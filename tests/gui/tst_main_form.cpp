@@ -9,7 +9,7 @@
 #include <QTreeView>
 
 #include "core/structure/build_tree.h"
-#include "core/structure/item_tree.h"
+#include "core/model/item_tree.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <optional>
 
-#include "core/app/ini_file.h"
-#include "core/app/language.h"
-#include "core/results/symbol_table.h"
+#include "core/base/ini_file.h"
+#include "core/base/language.h"
+#include "core/results/markup/symbol_table.h"
 #include "gui/results/markup_renderer.h"
 #include "gui_test_support.h"
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/results/results_grid.h"

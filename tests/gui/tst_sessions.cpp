@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "core/link/serial_link.h"
+#include "core/link/wire/serial_link.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/app/texts.h"

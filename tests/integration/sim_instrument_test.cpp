@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/link/link_numbers.h"
-#include "core/link/serial_link.h"
+#include "core/link/wire/link_numbers.h"
+#include "core/link/wire/serial_link.h"
 #include "sim/escaped_bytes.h"
 #include "sim/instrument_script.h"
 #include "sim/paced_output.h"

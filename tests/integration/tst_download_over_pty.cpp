@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/ini_file.h"
-#include "core/app/language.h"
-#include "core/link/download.h"
-#include "core/link/model_table.h"
-#include "core/link/r1_session.h"
-#include "core/link/serial_link.h"
+#include "core/base/ini_file.h"
+#include "core/base/language.h"
+#include "core/link/download/download.h"
+#include "core/link/identity/model_table.h"
+#include "core/link/download/r1/r1_session.h"
+#include "core/link/wire/serial_link.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "platform/qt_serial_port.h"

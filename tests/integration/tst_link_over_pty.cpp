@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/link/identification.h"
-#include "core/link/instrument_identity.h"
-#include "core/link/serial_link.h"
+#include "core/link/identity/identification.h"
+#include "core/link/identity/instrument_identity.h"
+#include "core/link/wire/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
 #include "simulated_instrument_process.h"

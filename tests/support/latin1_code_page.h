@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/code_page.h"
+#include "core/base/code_page.h"
 
 namespace veltro::testing {
 

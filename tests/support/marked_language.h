@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/app/ini_file.h"
-#include "core/app/language.h"
+#include "core/base/ini_file.h"
+#include "core/base/language.h"
 
 namespace veltro::testing {
 

@@ -24,9 +24,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/link/link_clock.h"
-#include "core/link/serial_port.h"
-#include "core/link/session_ui.h"
+#include "core/link/wire/link_clock.h"
+#include "core/link/wire/serial_port.h"
+#include "core/link/wire/session_ui.h"
 
 namespace veltro::testing {
 

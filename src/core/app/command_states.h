@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/structure/struct_item.h"
+#include "core/model/struct_item.h"
 
 namespace veltro {
 

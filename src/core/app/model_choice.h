@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/settings_store.h"
-#include "core/link/model_table.h"
+#include "core/base/settings_store.h"
+#include "core/link/identity/model_table.h"
 
 namespace veltro {
 

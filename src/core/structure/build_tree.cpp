@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/structure/item_kinds.h"
+#include "core/model/item_kinds.h"
 #include "core/structure/parent_search.h"
 
 namespace veltro {

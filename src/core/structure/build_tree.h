@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/structure/item_tree.h"
-#include "core/structure/struct_item.h"
+#include "core/model/item_tree.h"
+#include "core/model/struct_item.h"
 
 namespace veltro {
 

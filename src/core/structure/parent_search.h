@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/structure/struct_item.h"
+#include "core/model/struct_item.h"
 
 namespace veltro {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/code_page.h"
+#include "core/base/code_page.h"
 
 namespace veltro {
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/link/edition_key.h"
+#include "core/link/identity/edition_key.h"
 #include "core/results/item_results.h"
 #include "core/structure/build_tree.h"
 #include "core/structure/certificate_keys.h"
-#include "core/structure/item_kinds.h"
+#include "core/model/item_kinds.h"
 #include "core/structure/project_lines.h"
 
 namespace veltro {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/code_page.h"
-#include "core/structure/project.h"
+#include "core/base/code_page.h"
+#include "core/model/project.h"
 
 namespace veltro {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/code_page.h"
-#include "core/structure/project.h"
+#include "core/base/code_page.h"
+#include "core/model/project.h"
 
 namespace veltro {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/structure/attachments.h"
-#include "core/structure/item_kinds.h"
+#include "core/model/item_kinds.h"
 
 namespace veltro {
 

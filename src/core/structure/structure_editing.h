@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/structure/item_tree.h"
+#include "core/model/item_tree.h"
 #include "core/structure/project_writer.h"
 
 namespace veltro {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/ini_file.h"
-#include "core/app/language_list.h"
-#include "core/app/printer_info.h"
-#include "core/app/settings_store.h"
+#include "core/base/ini_file.h"
+#include "core/base/language_list.h"
+#include "core/base/printer_info.h"
+#include "core/base/settings_store.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/message_boxes.h"
 #include "gui/link/serial_ports.h"

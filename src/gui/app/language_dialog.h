@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "core/app/language_list.h"
+#include "core/base/language_list.h"
 #include "gui/app/app_context.h"
 
 class QButtonGroup;

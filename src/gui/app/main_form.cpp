@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 #include "core/app/command_states.h"
-#include "core/link/download.h"
-#include "core/link/model_table.h"
+#include "core/link/download/download.h"
+#include "core/link/identity/model_table.h"
 #include "gui/app/about_box.h"
 #include "gui/app/command_availability.h"
 #include "gui/app/language_dialog.h"

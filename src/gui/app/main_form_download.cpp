@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "core/app/model_choice.h"
-#include "core/link/download.h"
+#include "core/link/download/download.h"
 #include "gui/app/main_form.h"
 #include "gui/app/texts.h"
 #include "gui/link/session_runner.h"

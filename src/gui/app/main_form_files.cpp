@@ -9,7 +9,7 @@
 #include <QSaveFile>
 #include <array>
 
-#include "core/results/verdict_evaluation.h"
+#include "core/results/verdicts/verdict_evaluation.h"
 #include "core/structure/attachments.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"

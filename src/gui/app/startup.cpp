@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "core/app/command_line.h"
-#include "core/app/language.h"
+#include "core/base/language.h"
 #include "gui/app/main_form.h"
 #include "gui/app/wait_form.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/app/language.h"
+#include "core/base/language.h"
 
 namespace veltro {
 

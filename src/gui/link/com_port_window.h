@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/app/model_choice.h"
-#include "core/link/port_settings.h"
+#include "core/link/ports/port_settings.h"
 
 class QButtonGroup;
 class QComboBox;

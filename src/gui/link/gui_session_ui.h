@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/link/session_ui.h"
+#include "core/link/wire/session_ui.h"
 
 namespace veltro {
 

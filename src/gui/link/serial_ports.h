@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/link/port_settings.h"
-#include "core/link/serial_port.h"
+#include "core/link/ports/port_settings.h"
+#include "core/link/wire/serial_port.h"
 
 namespace veltro {
 

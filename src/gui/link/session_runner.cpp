@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "core/app/command_line.h"
-#include "core/link/link_trace.h"
+#include "core/link/wire/link_trace.h"
 #include "gui/app/app_context.h"
 #include "gui/app/startup.h"
 #include "gui/app/texts.h"

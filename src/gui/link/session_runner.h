@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/link/port_settings.h"
-#include "core/link/serial_link.h"
+#include "core/link/ports/port_settings.h"
+#include "core/link/wire/serial_link.h"
 
 class QEventLoop;
 class QThread;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/results/graph_scales.h"
+#include "core/results/markup/graph_scales.h"
 #include "gui/app/texts.h"
 
 namespace veltro {

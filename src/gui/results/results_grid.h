@@ -3,7 +3,7 @@
 #include <QAbstractScrollArea>
 #include <vector>
 
-#include "core/results/results_table.h"
+#include "core/results/table/results_table.h"
 
 namespace veltro {
 

@@ -17,7 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/app/language.h"
+#include "core/base/language.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/texts.h"
 #include "gui/results/markup_renderer.h"

@@ -9,9 +9,9 @@
 
 #include <set>
 
-#include "core/results/results_table.h"
-#include "core/structure/item_tree.h"
-#include "core/structure/project.h"
+#include "core/results/table/results_table.h"
+#include "core/model/item_tree.h"
+#include "core/model/project.h"
 #include "core/structure/structure_editing.h"
 #include "gui/structure/item_images.h"
 #include "platform/program_folders.h"

@@ -12,9 +12,9 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "core/app/language.h"
+#include "core/base/language.h"
 #include "core/structure/attachments.h"
-#include "core/structure/item_kinds.h"
+#include "core/model/item_kinds.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/message_boxes.h"
 #include "gui/app/texts.h"

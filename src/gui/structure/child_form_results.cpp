@@ -11,10 +11,10 @@
 #include <map>
 #include <optional>
 
-#include "core/app/settings_store.h"
-#include "core/results/display_lines.h"
-#include "core/results/inspection_checklists.h"
-#include "core/results/record_fields.h"
+#include "core/base/settings_store.h"
+#include "core/results/display/display_lines.h"
+#include "core/results/display/inspection_checklists.h"
+#include "core/model/record_fields.h"
 #include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 #include "gui/structure/child_form.h"

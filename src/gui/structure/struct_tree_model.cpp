@@ -2,7 +2,7 @@
 
 #include <QMimeData>
 
-#include "core/structure/item_kinds.h"
+#include "core/model/item_kinds.h"
 
 namespace veltro {
 

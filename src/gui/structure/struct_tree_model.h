@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "core/structure/item_tree.h"
+#include "core/model/item_tree.h"
 #include "gui/structure/item_images.h"
 
 namespace veltro {

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/results/result_decoder.h"
-#include "core/results/results_data.h"
+#include "core/results/decode/result_decoder.h"
+#include "core/results/decode/results_data.h"
 
 namespace veltro::testing {
 

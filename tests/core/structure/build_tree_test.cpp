@@ -6,7 +6,7 @@
 #include <deque>
 #include <random>
 
-#include "core/structure/item_kinds.h"
+#include "core/model/item_kinds.h"
 #include "tree_outline.h"
 
 namespace veltro {

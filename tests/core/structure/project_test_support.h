@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/code_page.h"
-#include "core/structure/project.h"
+#include "core/base/code_page.h"
+#include "core/model/project.h"
 #include "core/structure/project_reader.h"
 
 namespace veltro::testing {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/structure/item_tree.h"
+#include "core/model/item_tree.h"
 
 namespace veltro::testing {
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/model/instrument_data.h"
+#include "core/link/wire/link_clock.h"
+#include "core/link/identity/model_table.h"
+#include "core/link/wire/serial_link.h"
+#include "core/link/wire/serial_port.h"
+#include "core/link/wire/session_ui.h"
+
+namespace veltro {
+
+// The identified instrument's model name is one of the names the model `modelKey` reports. Family E
+// downloads check only this; family C instruments report no name to check.
+bool ReportedNameFitsModel(const TInstrumentData& data, std::string_view modelKey);
+// The identified instrument is the model `modelKey`: its type code is one of those of the model's download
+// kind (structure first: "50"; record by record: the codes of those instruments) and its name fits.
+// Family A downloads check this before they read any data.
+bool IdentityMatchesModel(const TInstrumentData& data, std::string_view modelKey);
+
+// The first model of `family` in the order of the Model menu that reports `name`; nullptr when none does.
+const ModelInfo* ModelReportingName(LinkFamily family, std::string_view name);
+
+// What automatic identification found. The caller applies it: it checks the model's menu entry without
+// storing the choice, sets the protocol level and disables the instrument-data window's send button.
+struct AutoIdentifyResult {
+    // Empty when no instrument answered or its model name is in no row.
+    std::string Key;
+    uint8_t ProtocolLevel = 0;
+    // False for a model without a menu entry ("KA77"): only its level is set.
+    bool CheckMenuEntry = false;
+    bool DisableInstrumentDataSend = false;
+};
+
+// Asks the instrument on the port who it is, within 4.32 s, as a family A and as a family E instrument in
+// turn, and reads its identity into `data`. Ends the session of the family that answered; when none did,
+// shows "msgConnectError_35" unless the user cancelled.
+AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, SerialLink& link,
+                                TInstrumentData& data);
+
+// The model a session is for: the checked entry of the Model menu, or with Auto Find the model that
+// automatic identification found, with what the caller is to apply (`Identified`).
+struct CurrentModel {
+    std::string Key;
+    std::optional<AutoIdentifyResult> Identified;
+};
+CurrentModel CurrentModelKey(std::string_view checkedKey, SerialPort& port, Clock& clock, SessionUi& ui,
+                             SerialLink& link, TInstrumentData& data);
+
+}  // namespace veltro

@@ -1,0 +1,32 @@
+#include "core/link/wire/serial_link.h"
+
+#include <span>
+#include <utility>
+
+#include "core/base/language.h"
+
+namespace veltro {
+
+std::optional<std::string> NumberedRequest(uint8_t protocolLevel, std::string_view request, int number) {
+    if (protocolLevel == 0)
+        return std::nullopt;
+    const std::string separator = protocolLevel >= 3 ? ";" : "\r";
+    return std::string(request) + separator + std::to_string(number) + "\r";
+}
+
+SerialLink::SerialLink(SerialPort& port, Clock& clock, SessionUi& ui, bool replyDebug)
+    : port_(port), clock_(clock), ui_(ui), replyDebug_(replyDebug), baudRate_(port.BaudRate()) {}
+
+void SerialLink::Send(std::string_view command) {
+    port_.Write(std::span(reinterpret_cast<const uint8_t*>(command.data()), command.size()));
+}
+
+void SerialLink::ReportCommunicationFailure(std::string_view error, bool hideWindow) {
+    if (ui_.CancelRequested())
+        return;
+    ui_.Information(LangText("msgCommunFail_35") + std::string(error));
+    if (hideWindow)
+        ui_.HideTransferWindow();
+}
+
+}  // namespace veltro

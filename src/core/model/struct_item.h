@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/result_value.h"
+
+namespace veltro {
+
+struct GraphPoint {
+    double X = 0, Y = 0;
+};
+
+// A recorded curve decoded from an item's curve text. The curve decoders fill it.
+struct TGraphData {
+    int32_t Kind = 0;
+    std::string Text1, Text2, Text3;
+    std::vector<GraphPoint> Points;
+};
+
+// One point of a PV curve: measured voltage, measured current, STC voltage, STC current, measured power and
+// STC power.
+struct TGraph_Piont {
+    TResultValue UMeasured, IMeasured, UStc, IStc, PMeasured, PStc;
+};
+
+// The largest current, voltage and power of one curve and the axis maxima chosen for them.
+struct SolarCurveScale {
+    double LargestI = 0, LargestU = 0, LargestP = 0;
+    double AxisMaxI = 0, AxisMaxU = 0, AxisMaxP = 0;
+};
+
+// A recorded PV current-voltage curve, filled by the decoding of a U-I record of the item.
+struct TGraphData_Solar {
+    SolarCurveScale Measured, Stc;
+    std::vector<TGraph_Piont> Points;
+};
+
+// The data record of one structure item, fields in the order of the item record.
+struct TStructItemData {
+    // Links inside the document: the item's own ID, its parent's ID (-1 under the root) and its previous
+    // sibling's ID (-1 for a first child), and its kind code (see item_kinds.h).
+    int32_t ID = 0, PID = -1, BID = -1, Type = 0;
+    // Name shown in the tree.
+    std::string Name;
+    // Display lines in result text markup: the "ResText" lines of a project file.
+    std::vector<std::string> ResText;
+    // Results table bookkeeping: the row where the item's results start, the number of display lines that
+    // hold a result ("#L1"), and two row flags.
+    int32_t FirstTableRow = 0;
+    int32_t ResultCount = 0;
+    uint8_t RowFlag1 = 0, RowFlag2 = 0;
+    // The instrument's verdict for the whole item; 5 when the instrument gave none.
+    uint8_t StoredVerdict = 5;
+    // Result records ("FP_String" lines), kept only for stored tests.
+    std::vector<std::string> FPString;
+    // Recorded curve: its text form ("GraphString" line) and the decoded curves.
+    std::string GraphString;
+    TGraphData Graph;
+    TGraphData_Solar SolarGraph;
+    // Layout version of the result records of this item's tests; 0 and 1 are the basic layout.
+    int32_t ProtVer = 0;
+    // The item's verdict from the last evaluation (see verdict_evaluation.h): 0 passed, 1 failed,
+    // 7 incomplete, 5 no results below, 3 a record whose function code could not be read.
+    uint8_t ItemVerdict = 0;
+};
+
+}  // namespace veltro
