@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/structure/build_tree.h"
 #include "core/model/item_kinds.h"
+#include "core/structure/build_tree.h"
 
 namespace veltro {
 namespace {

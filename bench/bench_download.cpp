@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/link/wire/link_numbers.h"
-#include "core/link/identity/model_table.h"
 #include "core/link/download/r1/r1_session.h"
+#include "core/link/identity/model_table.h"
+#include "core/link/wire/link_numbers.h"
 #include "core/link/wire/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"

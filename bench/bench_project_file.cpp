@@ -28,7 +28,8 @@ std::atomic<std::size_t> heapPeak{0};
 
 void* operator new(std::size_t size) {
     void* block = std::malloc(size + sizeof(std::max_align_t));
-    if (block == nullptr) throw std::bad_alloc();
+    if (block == nullptr)
+        throw std::bad_alloc();
     *static_cast<std::size_t*>(block) = size;
     const std::size_t now = heapInUse += size;
     std::size_t peak = heapPeak.load();
@@ -38,13 +39,16 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* pointer) noexcept {
-    if (pointer == nullptr) return;
+    if (pointer == nullptr)
+        return;
     void* block = static_cast<char*>(pointer) - sizeof(std::max_align_t);
     heapInUse -= *static_cast<std::size_t*>(block);
     std::free(block);
 }
 
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept {
+    operator delete(pointer);
+}
 
 namespace veltro {
 namespace {
@@ -52,7 +56,7 @@ namespace {
 constexpr int kMeasurements = 100000;
 
 class AsciiCodePage final : public CodePageConverter, public CodePages {
-public:
+  public:
     int CodePage() const override { return 1252; }
     std::string ToUtf8(std::string_view bytes) const override { return std::string(bytes); }
     std::string FromUtf8(std::string_view text) const override { return std::string(text); }
@@ -73,7 +77,8 @@ ProjectData GenerateProject() {
     for (int n = 0; n < kMeasurements; ++n) {
         if (n % 8 == 0) {
             if (n % 800 == 0) {
-                if (n % 8000 == 0) object = &tree.AddChild(tree.Root(), {.Type = 30, .Name = "Object " + std::to_string(n)});
+                if (n % 8000 == 0)
+                    object = &tree.AddChild(tree.Root(), {.Type = 30, .Name = "Object " + std::to_string(n)});
                 board = &tree.AddChild(*object, {.Type = 31, .Name = "Board " + std::to_string(n)});
             }
             circuit = &tree.AddChild(*board, {.Type = 33, .Name = "Circuit " + std::to_string(n)});
@@ -113,9 +118,11 @@ double PlainLineReadSeconds() {
         std::ifstream in(ProjectFile(), std::ios::binary);
         std::string line;
         std::size_t lines = 0;
-        while (std::getline(in, line)) ++lines;
+        while (std::getline(in, line))
+            ++lines;
         benchmark::DoNotOptimize(lines);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -125,7 +132,8 @@ void BM_PlainLineRead(benchmark::State& state) {
         std::ifstream in(ProjectFile(), std::ios::binary);
         std::string line;
         std::size_t lines = 0;
-        while (std::getline(in, line)) ++lines;
+        while (std::getline(in, line))
+            ++lines;
         benchmark::DoNotOptimize(lines);
     }
 }
@@ -140,7 +148,8 @@ void BM_OpenProject(benchmark::State& state) {
         const std::size_t before = heapInUse.load();
         heapPeak = before;
         const auto start = std::chrono::steady_clock::now();
-        ProjectReadResult result = ReadProject(ReadBytes(ProjectFile()), codePage, 1252, "All items", "Unknown");
+        ProjectReadResult result =
+            ReadProject(ReadBytes(ProjectFile()), codePage, 1252, "All items", "Unknown");
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         peakHeap = std::max(peakHeap, heapPeak.load() - before);
         benchmark::DoNotOptimize(result);

@@ -19,12 +19,14 @@ constexpr int kCodes[] = {1,   2,   3,   4,   5,   6,   8,   9,   13,  14,  15, 
 // Records with a typical number of fields: sub-function and status "1" and
 // "0", then values with prefixes, limits and dashes.
 std::vector<std::string> RecordMix() {
-    static const char* const kValues[] = {"230", "0.42", "30m", "1.25k", "-", ">1.99G", "16", "B", "0.3", "50.0"};
+    static const char* const kValues[] = {"230",    "0.42", "30m", "1.25k", "-",
+                                          ">1.99G", "16",   "B",   "0.3",   "50.0"};
     std::vector<std::string> records;
     for (int copy = 0; copy < 100; ++copy) {
         for (const int code : kCodes) {
             std::string record = "F;" + std::to_string(code) + ";1;0;";
-            for (int field = 0; field < 12; ++field) record += std::string(kValues[(field + copy) % 10]) + ";";
+            for (int field = 0; field < 12; ++field)
+                record += std::string(kValues[(field + copy) % 10]) + ";";
             records.push_back(record + "!");
         }
     }
@@ -45,8 +47,8 @@ void BM_SplitAtSemicolons(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(fields);
     }
-    state.counters["records_per_second"] =
-        benchmark::Counter(static_cast<double>(records.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records_per_second"] = benchmark::Counter(static_cast<double>(records.size()),
+                                                              benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_DecodeRecords(benchmark::State& state) {
@@ -58,8 +60,8 @@ void BM_DecodeRecords(benchmark::State& state) {
             benchmark::DoNotOptimize(DecodeRecord(record, 1, "", data, &curve));
         }
     }
-    state.counters["records_per_second"] =
-        benchmark::Counter(static_cast<double>(records.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records_per_second"] = benchmark::Counter(static_cast<double>(records.size()),
+                                                              benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BM_SplitAtSemicolons)->Unit(benchmark::kMillisecond);

@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "core/model/item_kinds.h"
 #include "core/results/item_results.h"
 #include "core/results/table/results_table.h"
-#include "core/model/item_kinds.h"
 #include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 

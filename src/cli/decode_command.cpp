@@ -4,15 +4,17 @@
 
 #include "cli/json_text.h"
 #include "core/base/language.h"
-#include "core/results/display/display_lines.h"
-#include "core/results/display/function_names.h"
 #include "core/results/decode/quantity_list.h"
 #include "core/results/decode/result_decoder.h"
+#include "core/results/display/display_lines.h"
+#include "core/results/display/function_names.h"
 
 namespace veltro::cli {
 namespace {
 
-void PrintUsage() { std::cerr << "usage: veltro-cli decode RECORD [--protver N] [--edition KEY] [--json]\n"; }
+void PrintUsage() {
+    std::cerr << "usage: veltro-cli decode RECORD [--protver N] [--edition KEY] [--json]\n";
+}
 
 struct DecodeOptions {
     std::string Record;
@@ -22,7 +24,8 @@ struct DecodeOptions {
 };
 
 bool ParseOptions(const QStringList& arguments, DecodeOptions& options) {
-    if (arguments.isEmpty()) return false;
+    if (arguments.isEmpty())
+        return false;
     options.Record = arguments[0].toStdString();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--json") {
@@ -30,7 +33,8 @@ bool ParseOptions(const QStringList& arguments, DecodeOptions& options) {
         } else if (arguments[i] == "--protver" && i + 1 < arguments.size()) {
             bool ok = false;
             options.LayoutVersion = arguments[++i].toInt(&ok);
-            if (!ok) return false;
+            if (!ok)
+                return false;
         } else if (arguments[i] == "--edition" && i + 1 < arguments.size()) {
             options.Edition = arguments[++i].toStdString();
         } else {
@@ -43,9 +47,11 @@ bool ParseOptions(const QStringList& arguments, DecodeOptions& options) {
 // The sub-function as the record carries it in field 3.
 int SubFunctionOf(const std::string& record) {
     const std::size_t codeEnd = record.find(';', 2);
-    if (codeEnd == std::string::npos) return kNoSubFunction;
+    if (codeEnd == std::string::npos)
+        return kNoSubFunction;
     const std::size_t end = record.find(';', codeEnd + 1);
-    if (end == std::string::npos) return kNoSubFunction;
+    if (end == std::string::npos)
+        return kNoSubFunction;
     const std::string field = record.substr(codeEnd + 1, end - codeEnd - 1);
     if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos || field.size() > 6)
         return kNoSubFunction;
@@ -66,7 +72,8 @@ int DecodeCommand(const QStringList& arguments) {
         std::cerr << LangText("msgNotAResultRecord_35") << "\n";
         return 1;
     }
-    const std::string name = FunctionName(result.Code, SubFunctionOf(options.Record), FunctionNaming::Heading);
+    const std::string name =
+        FunctionName(result.Code, SubFunctionOf(options.Record), FunctionNaming::Heading);
     const FamilySettings* settings = DecodedSettings(data, result.Code);
     const std::string_view verdict = VerdictWord(settings != nullptr ? settings->Status : Verdict::None);
     const std::vector<NamedQuantity> quantities = DecodedQuantities(data, result.Code);
@@ -76,7 +83,8 @@ int DecodeCommand(const QStringList& arguments) {
     if (options.Json) {
         std::cout << "{\"code\": " << JsonString(data.Code) << ", \"name\": " << JsonString(name)
                   << ", \"verdict\": " << JsonString(verdict)
-                  << ", \"unknown\": " << (result.UnknownFunction ? "true" : "false") << ", \"quantities\": [";
+                  << ", \"unknown\": " << (result.UnknownFunction ? "true" : "false")
+                  << ", \"quantities\": [";
         for (std::size_t i = 0; i < quantities.size(); ++i) {
             std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(quantities[i].Name)
                       << ", \"value\": " << JsonString(quantities[i].Value)
@@ -88,7 +96,8 @@ int DecodeCommand(const QStringList& arguments) {
         std::cout << "]}\n";
     } else {
         std::cout << "code " << data.Code << "  " << name << "\nverdict " << verdict << "\n";
-        if (result.UnknownFunction) std::cout << "unknown function\n";
+        if (result.UnknownFunction)
+            std::cout << "unknown function\n";
         for (const NamedQuantity& quantity : quantities)
             std::cout << quantity.Name << " = " << quantity.Value << " " << quantity.Unit << "\n";
         std::cout << "lines\n";

@@ -37,7 +37,8 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
         if (argument == "--version") {
             options.Version = true;
         } else if (argument == "--program-dir" || argument == "--settings") {
-            if (i + 1 >= arguments.size()) return false;
+            if (i + 1 >= arguments.size())
+                return false;
             (argument == "--program-dir" ? options.ProgramDir : options.SettingsFile) = arguments[++i];
         } else {
             options.Command = arguments.mid(i);
@@ -49,19 +50,24 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
 
 void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& settings) {
     const veltro::IniFile mainIni =
-        veltro::IniFile::Load(folders.ProgramFile(QString::fromUtf8(veltro::kMainIniName.data())).toStdString())
+        veltro::IniFile::Load(
+            folders.ProgramFile(QString::fromUtf8(veltro::kMainIniName.data())).toStdString())
             .value_or(veltro::IniFile());
     const veltro::StartupLanguage language = veltro::ResolveStartupLanguage(settings, mainIni);
-    if (language.LanguageFile.empty()) return;
-    if (auto texts = veltro::IniFile::Load(folders.ProgramFile(QString::fromStdString(language.LanguageFile)).toStdString())) {
-        veltro::SetActiveLanguage(language.ActiveLanguage,
-                                  veltro::LanguageTexts(*texts, std::make_shared<veltro::QtCodePageConverter>()));
+    if (language.LanguageFile.empty())
+        return;
+    if (auto texts = veltro::IniFile::Load(
+            folders.ProgramFile(QString::fromStdString(language.LanguageFile)).toStdString())) {
+        veltro::SetActiveLanguage(
+            language.ActiveLanguage,
+            veltro::LanguageTexts(*texts, std::make_shared<veltro::QtCodePageConverter>()));
     }
 }
 
 void PrintUsage() {
     std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n"
-                 "commands: tree FILE [--json], convert IN OUT, decode RECORD [--protver N] [--edition KEY] [--json],\n"
+                 "commands: tree FILE [--json], convert IN OUT, decode RECORD [--protver N] [--edition KEY] "
+                 "[--json],\n"
                  "          show FILE [--item ID] [--level full|medium|low] [--sub] [--width N],\n"
                  "          identify --port P [--baud B] [--model KEY],\n"
                  "          download --port P [--baud B] [--model KEY] --out FILE\n";
@@ -93,16 +99,22 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     veltro::QtCodePages codePages;
-    const veltro::cli::CommandContext context{codePages,
-                                              settings->ReadInt("CodePage").value_or(veltro::kDefaultCodePage)};
+    const veltro::cli::CommandContext context{
+        codePages, settings->ReadInt("CodePage").value_or(veltro::kDefaultCodePage)};
     const QString command = options.Command.front();
     const QStringList rest = options.Command.mid(1);
-    if (command == "tree") return veltro::cli::TreeCommand(context, rest);
-    if (command == "convert") return veltro::cli::ConvertCommand(context, rest);
-    if (command == "decode") return veltro::cli::DecodeCommand(rest);
-    if (command == "show") return veltro::cli::ShowCommand(context, rest);
-    if (command == "identify") return veltro::cli::IdentifyCommand(rest);
-    if (command == "download") return veltro::cli::DownloadCommand(context, rest);
+    if (command == "tree")
+        return veltro::cli::TreeCommand(context, rest);
+    if (command == "convert")
+        return veltro::cli::ConvertCommand(context, rest);
+    if (command == "decode")
+        return veltro::cli::DecodeCommand(rest);
+    if (command == "show")
+        return veltro::cli::ShowCommand(context, rest);
+    if (command == "identify")
+        return veltro::cli::IdentifyCommand(rest);
+    if (command == "download")
+        return veltro::cli::DownloadCommand(context, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     PrintUsage();
     return 2;

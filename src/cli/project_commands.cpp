@@ -19,7 +19,8 @@ void PrintUsage() {
 
 }  // namespace
 
-std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const QString& path, int wrapColumns) {
+std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const QString& path,
+                                           int wrapColumns) {
     QFile file(path);
     if (!file.exists()) {
         std::cerr << LangText("msgFileNotExist_35") << " " << path.toStdString() << "\n";
@@ -30,16 +31,17 @@ std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const 
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    ProjectReadResult result =
-        ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), context.Pages,
-                    context.ConfiguredCodePage, LangText("AllItems_15"), LangText("UnKnown_15"), wrapColumns);
+    ProjectReadResult result = ReadProject(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), context.Pages,
+        context.ConfiguredCodePage, LangText("AllItems_15"), LangText("UnKnown_15"), wrapColumns);
     if (result.Error) {
         std::cerr << LangText("msgReadError_35") << "\n"
-                  << LangText("lbLine_15") << " " << result.Error->LineNumber << ": " << result.Error->LineText
-                  << "\n";
+                  << LangText("lbLine_15") << " " << result.Error->LineNumber << ": "
+                  << result.Error->LineText << "\n";
         return std::nullopt;
     }
-    if (result.Project.Tree) RollUpVerdicts(*result.Project.Tree);
+    if (result.Project.Tree)
+        RollUpVerdicts(*result.Project.Tree);
     return std::move(result.Project);
 }
 
@@ -47,18 +49,24 @@ namespace {
 
 std::string JsonList(const std::vector<std::string>& lines) {
     std::string out = "[";
-    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? ", " : "") + JsonString(lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i ? ", " : "") + JsonString(lines[i]);
     return out + "]";
 }
 
 void PrintJson(const ProjectData& project, int codePage) {
     const TInstrumentData& instrument = project.Instrument;
     const std::pair<const char*, const std::string*> instrumentFields[] = {
-        {"TypeCode", &instrument.TypeCode},     {"InstrName", &instrument.InstrName},
-        {"Model", &instrument.Model},           {"FwVersion", &instrument.FwVersion},
-        {"HwVersion", &instrument.HwVersion},   {"InfoLine06", &instrument.InfoLine06},
-        {"SerialNumber", &instrument.SerialNumber}, {"FirmData", &instrument.FirmData},
-        {"UserData", &instrument.UserData},     {"DocVersion", &instrument.DocVersion},
+        {"TypeCode", &instrument.TypeCode},
+        {"InstrName", &instrument.InstrName},
+        {"Model", &instrument.Model},
+        {"FwVersion", &instrument.FwVersion},
+        {"HwVersion", &instrument.HwVersion},
+        {"InfoLine06", &instrument.InfoLine06},
+        {"SerialNumber", &instrument.SerialNumber},
+        {"FirmData", &instrument.FirmData},
+        {"UserData", &instrument.UserData},
+        {"DocVersion", &instrument.DocVersion},
         {"CalDate", &instrument.CalDate}};
     const ReportHeader& header = project.Header;
     const std::pair<const char*, const std::string*> headerFields[] = {
@@ -81,13 +89,15 @@ void PrintJson(const ProjectData& project, int codePage) {
     bool first = true;
     if (project.Tree) {
         for (const TItemsData* node : project.Tree->DepthFirst()) {
-            if (node->IsRoot()) continue;
+            if (node->IsRoot())
+                continue;
             const TStructItemData& item = node->Data;
             std::cout << (first ? "" : ", ") << "{\"depth\": " << node->Level() << ", \"id\": " << item.ID
                       << ", \"pid\": " << item.PID << ", \"bid\": " << item.BID << ", \"type\": " << item.Type
                       << ", \"name\": " << JsonString(item.Name) << ", \"protVer\": " << item.ProtVer
                       << ", \"verdict\": " << static_cast<int>(item.ItemVerdict)
-                      << ", \"resText\": " << JsonList(item.ResText) << ", \"fpString\": " << JsonList(item.FPString)
+                      << ", \"resText\": " << JsonList(item.ResText)
+                      << ", \"fpString\": " << JsonList(item.FPString)
                       << ", \"graphString\": " << JsonString(item.GraphString) << "}";
             first = false;
         }
@@ -96,17 +106,22 @@ void PrintJson(const ProjectData& project, int codePage) {
 }
 
 void PrintText(const ProjectData& project) {
-    if (!project.Tree) return;
+    if (!project.Tree)
+        return;
     for (const TItemsData* node : project.Tree->DepthFirst()) {
-        if (node->IsRoot()) continue;
+        if (node->IsRoot())
+            continue;
         const TStructItemData& item = node->Data;
         const std::string indent(static_cast<std::size_t>(2 * (node->Level() - 1)), ' ');
-        std::cout << indent << node->Level() << " ID " << item.ID << " PID " << item.PID << " BID " << item.BID
-                  << " Type " << item.Type << " ProtVer " << item.ProtVer << " Verdict "
+        std::cout << indent << node->Level() << " ID " << item.ID << " PID " << item.PID << " BID "
+                  << item.BID << " Type " << item.Type << " ProtVer " << item.ProtVer << " Verdict "
                   << static_cast<int>(item.ItemVerdict) << " " << item.Name << "\n";
-        for (const std::string& line : item.ResText) std::cout << indent << "  ResText: " << line << "\n";
-        for (const std::string& line : item.FPString) std::cout << indent << "  FP_String: " << line << "\n";
-        if (!item.GraphString.empty()) std::cout << indent << "  GraphString: " << item.GraphString << "\n";
+        for (const std::string& line : item.ResText)
+            std::cout << indent << "  ResText: " << line << "\n";
+        for (const std::string& line : item.FPString)
+            std::cout << indent << "  FP_String: " << line << "\n";
+        if (!item.GraphString.empty())
+            std::cout << indent << "  GraphString: " << item.GraphString << "\n";
     }
 }
 
@@ -119,7 +134,8 @@ int TreeCommand(const CommandContext& context, const QStringList& arguments) {
         return 2;
     }
     const std::optional<ProjectData> project = ReadProjectFile(context, arguments[0]);
-    if (!project) return 1;
+    if (!project)
+        return 1;
     const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;
     json ? PrintJson(*project, codePage) : PrintText(*project);
     return 0;
@@ -131,8 +147,10 @@ int ConvertCommand(const CommandContext& context, const QStringList& arguments) 
         return 2;
     }
     std::optional<ProjectData> project = ReadProjectFile(context, arguments[0]);
-    if (!project) return 1;
-    if (!project->Tree) project->Tree.emplace(LangText("AllItems_15"));
+    if (!project)
+        return 1;
+    if (!project->Tree)
+        project->Tree.emplace(LangText("AllItems_15"));
     const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;
     const ProjectWriteResult written = WriteProject(*project, *context.Pages.ForCodePage(codePage));
     QSaveFile out(arguments[1]);

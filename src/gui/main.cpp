@@ -16,9 +16,10 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption programDir("program-dir", "Folder of Veltro_Main.ini and the language files.", "DIR");
-    const QCommandLineOption settingsFile("settings", "Keep the settings in this INI file instead of the user's.",
-                                          "FILE");
+    const QCommandLineOption programDir("program-dir", "Folder of Veltro_Main.ini and the language files.",
+                                        "DIR");
+    const QCommandLineOption settingsFile(
+        "settings", "Keep the settings in this INI file instead of the user's.", "FILE");
     const QCommandLineOption port("port", "Talk to the instrument on this port for this run (not stored).",
                                   "DEVICE");
     const QCommandLineOption trace(
@@ -35,12 +36,14 @@ int main(int argc, char* argv[]) {
     auto messages = std::make_unique<veltro::QtMessageBoxes>();
     auto* messageBoxes = messages.get();
     app.Messages = std::move(messages);
-    for (const QString& argument : parser.positionalArguments()) app.Arguments.push_back(argument.toStdString());
+    for (const QString& argument : parser.positionalArguments())
+        app.Arguments.push_back(argument.toStdString());
     app.PortOption = parser.value(port);
     app.TraceFile = parser.value(trace);
 
     std::unique_ptr<veltro::TfrmMainForm> mainForm = veltro::StartVeltro(app);
-    if (!mainForm) return 1;
+    if (!mainForm)
+        return 1;
     messageBoxes->SetParent(mainForm.get());
     mainForm->show();
     return QApplication::exec();

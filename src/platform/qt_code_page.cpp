@@ -5,7 +5,9 @@
 
 namespace veltro {
 namespace {
-QByteArray CodecName(int codePage) { return "windows-" + QByteArray::number(codePage); }
+QByteArray CodecName(int codePage) {
+    return "windows-" + QByteArray::number(codePage);
+}
 }  // namespace
 
 QtCodePageConverter::QtCodePageConverter(int codePage) : codePage_(codePage), name_(CodecName(codePage)) {

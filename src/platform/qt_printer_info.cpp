@@ -6,7 +6,8 @@
 namespace veltro {
 
 bool QtPrinterInfo::HasPrinter() const {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) return true;
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        return true;
     QPrinter pdf;
     pdf.setOutputFormat(QPrinter::PdfFormat);
     return pdf.isValid();

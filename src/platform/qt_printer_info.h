@@ -6,7 +6,7 @@ namespace veltro {
 
 // A printer of the system, or Qt's PDF file output, counts as a printer.
 class QtPrinterInfo final : public PrinterInfo {
-public:
+  public:
     bool HasPrinter() const override;
 };
 

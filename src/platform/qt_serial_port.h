@@ -14,7 +14,7 @@ namespace veltro {
 // on, RTS off. Created and used on the session's own thread. `portName` is a name from the port list
 // (COMn on Windows, ttyUSB0 … elsewhere) or a typed device path (the simulator's pseudo-terminal).
 class QtSerialPort final : public SerialPort {
-public:
+  public:
     QtSerialPort(QString portName, int baudRate);
     ~QtSerialPort() override;
 
@@ -29,7 +29,7 @@ public:
     std::vector<uint8_t> ReadAll() override;
     int BaudRate() const override { return baudRate_; }
 
-private:
+  private:
     QString portName_;
     int baudRate_;
     std::unique_ptr<QSerialPort> port_;

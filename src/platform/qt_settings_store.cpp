@@ -2,7 +2,9 @@
 
 namespace veltro {
 namespace {
-QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+QString Name(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 }  // namespace
 
 std::unique_ptr<QtSettingsStore> QtSettingsStore::ForCurrentUser() {
@@ -15,11 +17,14 @@ std::unique_ptr<QtSettingsStore> QtSettingsStore::ForFile(const QString& path) {
         new QtSettingsStore(std::make_unique<QSettings>(path, QSettings::IniFormat)));
 }
 
-bool QtSettingsStore::KeyExists() const { return !settings_->childKeys().isEmpty(); }
+bool QtSettingsStore::KeyExists() const {
+    return !settings_->childKeys().isEmpty();
+}
 
 std::optional<std::string> QtSettingsStore::ReadString(std::string_view name) const {
     const QVariant value = settings_->value(Name(name));
-    if (!value.isValid()) return std::nullopt;
+    if (!value.isValid())
+        return std::nullopt;
     return value.toString().toStdString();
 }
 

@@ -13,7 +13,7 @@ namespace veltro {
 // elsewhere, or an INI file named on the command line so that tests and demos
 // never touch the user's own settings.
 class QtSettingsStore final : public SettingsStore {
-public:
+  public:
     static std::unique_ptr<QtSettingsStore> ForCurrentUser();
     static std::unique_ptr<QtSettingsStore> ForFile(const QString& path);
 
@@ -22,7 +22,7 @@ public:
     void WriteString(std::string_view name, std::string_view value) override;
     void WriteInt(std::string_view name, int value) override;
 
-private:
+  private:
     explicit QtSettingsStore(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {}
     std::unique_ptr<QSettings> settings_;
 };

@@ -6,7 +6,7 @@ namespace veltro {
 
 // The link's clock on a real port: std::chrono::steady_clock, and sleeping the calling (session) thread.
 class SteadyClock final : public Clock {
-public:
+  public:
     Duration Now() const override;
     void Sleep(Duration duration) override;
 };

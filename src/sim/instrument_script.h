@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/base/ini_file.h"
-#include "core/link/wire/link_commands.h"
 #include "core/link/identity/model_table.h"
+#include "core/link/wire/link_commands.h"
 
 namespace veltro::sim {
 

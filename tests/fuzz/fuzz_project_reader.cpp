@@ -14,12 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const veltro::testing::Latin1CodePage codePage;
     veltro::ProjectReadResult read = veltro::ReadProject(
         std::string_view(reinterpret_cast<const char*>(data), size), codePage, 1252, "All", "Unknown");
-    if (!read.Project.Tree) return 0;
+    if (!read.Project.Tree)
+        return 0;
     const std::size_t items = read.Project.Tree->Count();
     const veltro::ProjectWriteResult written = veltro::WriteProject(read.Project, codePage);
-    const veltro::ProjectReadResult again = veltro::ReadProject(written.Bytes, codePage, 1252, "All", "Unknown");
+    const veltro::ProjectReadResult again =
+        veltro::ReadProject(written.Bytes, codePage, 1252, "All", "Unknown");
     // A written file always reads back completely, with every item but the
     // empty measurements the reader drops.
-    if (again.Error || !again.Project.Tree || again.Project.Tree->Count() > items) __builtin_trap();
+    if (again.Error || !again.Project.Tree || again.Project.Tree->Count() > items)
+        __builtin_trap();
     return 0;
 }

@@ -8,7 +8,8 @@
 #include "core/results/decode/result_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
+    if (size < 2)
+        return 0;
     // The first byte chooses the layout version and the edition key.
     const int layoutVersion = data[0] % 5;
     static constexpr std::string_view kEditions[] = {"", "Alquin", "Aus", "NEWZELAND", "EU"};
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     veltro::TGraphData_Solar curve;
     veltro::DecodeRecord(record, layoutVersion, edition, decoded, &curve);
     // Each curve point needs six fields of its own record.
-    if (curve.Points.size() > record.size()) __builtin_trap();
+    if (curve.Points.size() > record.size())
+        __builtin_trap();
     return 0;
 }

@@ -11,7 +11,8 @@ namespace veltro::testing {
 
 MessageBoxes::Answer RecordingMessageBoxes::Question(const QString& caption, const QString& text, bool) {
     Asked.append(caption + "|" + text);
-    if (Answers.empty()) return Answer::Yes;
+    if (Answers.empty())
+        return Answer::Yes;
     const Answer answer = Answers.front();
     Answers.pop_front();
     return answer;
@@ -19,17 +20,24 @@ MessageBoxes::Answer RecordingMessageBoxes::Question(const QString& caption, con
 
 QString RecordingFileDialogs::Next(const QString& proposed) {
     Proposed.append(proposed);
-    if (Paths.empty()) return {};
+    if (Paths.empty())
+        return {};
     const QString path = Paths.front();
     Paths.pop_front();
     return path;
 }
 
-RecordingFileDialogs& Dialogs(AppContext& app) { return static_cast<RecordingFileDialogs&>(*app.Dialogs); }
+RecordingFileDialogs& Dialogs(AppContext& app) {
+    return static_cast<RecordingFileDialogs&>(*app.Dialogs);
+}
 
-QString FixturePath(const QString& name) { return QDir(VELTRO_FIXTURE_DIR).filePath(name); }
+QString FixturePath(const QString& name) {
+    return QDir(VELTRO_FIXTURE_DIR).filePath(name);
+}
 
-QString StagedProgramDir() { return qEnvironmentVariable("VELTRO_PROGRAM_DIR"); }
+QString StagedProgramDir() {
+    return qEnvironmentVariable("VELTRO_PROGRAM_DIR");
+}
 
 std::unique_ptr<AppContext> MakeTestContext(const QString& programDir) {
     auto app = std::make_unique<AppContext>();
@@ -42,13 +50,17 @@ std::unique_ptr<AppContext> MakeTestContext(const QString& programDir) {
     return app;
 }
 
-RecordingMessageBoxes& Messages(AppContext& app) { return static_cast<RecordingMessageBoxes&>(*app.Messages); }
+RecordingMessageBoxes& Messages(AppContext& app) {
+    return static_cast<RecordingMessageBoxes&>(*app.Messages);
+}
 
 QString LanguageFileText(const QString& programDir, const QString& fileName, const char* key) {
     const auto file = IniFile::Load(QDir(programDir).filePath(fileName).toStdString());
-    if (!file) return {};
+    if (!file)
+        return {};
     const auto value = file->Value("Language", key);
-    return value ? QString::fromStdString(QtCodePageConverter().ToUtf8(ApplyLineBreakMarks(*value))) : QString();
+    return value ? QString::fromStdString(QtCodePageConverter().ToUtf8(ApplyLineBreakMarks(*value)))
+                 : QString();
 }
 
 QString SavePicture(QWidget& widget, const QString& name) {

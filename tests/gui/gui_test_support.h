@@ -14,7 +14,7 @@ namespace veltro::testing {
 // Records every box and answers questions from a script (Yes when the script
 // is empty).
 class RecordingMessageBoxes final : public MessageBoxes {
-public:
+  public:
     void Information(const QString& text) override { Shown.append(text); }
     Answer Question(const QString& caption, const QString& text, bool withCancel) override;
 
@@ -26,23 +26,25 @@ public:
 // Answers the open and save-as dialogs with prepared paths (cancel when none
 // is left) and records the proposed names.
 class RecordingFileDialogs final : public FileDialogs {
-public:
+  public:
     QString OpenFileName(QWidget*, const QString&, const QString& folder) override { return Next(folder); }
-    QString SaveFileName(QWidget*, const QString&, const QString& proposed) override { return Next(proposed); }
+    QString SaveFileName(QWidget*, const QString&, const QString& proposed) override {
+        return Next(proposed);
+    }
 
     QStringList Proposed;
     std::deque<QString> Paths;
 
-private:
+  private:
     QString Next(const QString& proposed);
 };
 
 class FakePrinterInfo final : public PrinterInfo {
-public:
+  public:
     explicit FakePrinterInfo(bool hasPrinter) : hasPrinter_(hasPrinter) {}
     bool HasPrinter() const override { return hasPrinter_; }
 
-private:
+  private:
     bool hasPrinter_;
 };
 

@@ -20,20 +20,22 @@ using namespace veltro::testing;
 class TestLanguageDialog : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void missingFileDropsLanguageAndShiftsIndices();
     void unknownActiveLanguageOffersEnglishOnly();
     void choosingAnotherLanguageTakesEffectNextStart();
 
-private:
+  private:
     // A program folder whose list names a language without its file between
     // English and German.
     void WriteProgramFolder(const QByteArray& mainIni);
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
-void TestLanguageDialog::init() { dir_ = std::make_unique<QTemporaryDir>(); }
+void TestLanguageDialog::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+}
 
 void TestLanguageDialog::WriteProgramFolder(const QByteArray& mainIni) {
     QFile file(dir_->filePath("Veltro_Main.ini"));
@@ -46,15 +48,17 @@ void TestLanguageDialog::WriteProgramFolder(const QByteArray& mainIni) {
 
 static QStringList Choices(const TfrmLanguage& dialog) {
     QStringList names;
-    for (QRadioButton* button : dialog.rgLang->findChildren<QRadioButton*>()) names << button->objectName();
+    for (QRadioButton* button : dialog.rgLang->findChildren<QRadioButton*>())
+        names << button->objectName();
     return names;
 }
 
 void TestLanguageDialog::missingFileDropsLanguageAndShiftsIndices() {
-    WriteProgramFolder("[Veltro]\r\nVersion=11.10\r\n[ENGLISH]\r\nfile=English.ini\r\ndispname=English\r\n"
-                       "[SLOVENSKO]\r\nfile=Slovensko.ini\r\ndispname=Slovensko\r\n"
-                       "[DEUTSCH]\r\nfile=Deutsch.ini\r\ndispname=Deutsch\r\n"
-                       "[ELSEWHERE]\r\nfile=../English.ini\r\ndispname=Elsewhere\r\n");
+    WriteProgramFolder(
+        "[Veltro]\r\nVersion=11.10\r\n[ENGLISH]\r\nfile=English.ini\r\ndispname=English\r\n"
+        "[SLOVENSKO]\r\nfile=Slovensko.ini\r\ndispname=Slovensko\r\n"
+        "[DEUTSCH]\r\nfile=Deutsch.ini\r\ndispname=Deutsch\r\n"
+        "[ELSEWHERE]\r\nfile=../English.ini\r\ndispname=Elsewhere\r\n");
     auto app = MakeTestContext(dir_->path());
     app->Settings->WriteString("Language", "ENGLISH");
     app->Settings->WriteInt("LangIndex", 1);
@@ -85,8 +89,9 @@ void TestLanguageDialog::unknownActiveLanguageOffersEnglishOnly() {
 }
 
 void TestLanguageDialog::choosingAnotherLanguageTakesEffectNextStart() {
-    WriteProgramFolder("[Veltro]\r\n[ENGLISH]\r\nfile=English.ini\r\ndispname=English\r\n"
-                       "[DEUTSCH]\r\nfile=Deutsch.ini\r\ndispname=Deutsch\r\n");
+    WriteProgramFolder(
+        "[Veltro]\r\n[ENGLISH]\r\nfile=English.ini\r\ndispname=English\r\n"
+        "[DEUTSCH]\r\nfile=Deutsch.ini\r\ndispname=Deutsch\r\n");
     auto app = MakeTestContext(dir_->path());
     auto form = StartVeltro(*app);
     TfrmLanguage& dialog = *form->LanguageDialog();
@@ -99,7 +104,8 @@ void TestLanguageDialog::choosingAnotherLanguageTakesEffectNextStart() {
     form->mmConfigLanguageClick();
     QCOMPARE(app->Settings->ReadInt("LangIndex").value_or(-1), 1);
     QCOMPARE(app->Settings->ReadString("Language").value_or(""), std::string("DEUTSCH"));
-    QCOMPARE(Messages(*app).Shown.last(), LanguageFileText(dir_->path(), "English.ini", "msgChangeLanguage_70"));
+    QCOMPARE(Messages(*app).Shown.last(),
+             LanguageFileText(dir_->path(), "English.ini", "msgChangeLanguage_70"));
     QCOMPARE(form->mmFile->title(), englishCaption);
 
     // The next start is German.

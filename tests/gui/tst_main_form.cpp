@@ -8,8 +8,8 @@
 
 #include <QTreeView>
 
-#include "core/structure/build_tree.h"
 #include "core/model/item_tree.h"
+#include "core/structure/build_tree.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"
@@ -27,7 +27,8 @@ static ItemTree SampleTree() {
         data.BID = bid;
         data.Type = type;
         data.Name = name;
-        if (type == 23 || type == 24) data.ResText = {"X#L1"};
+        if (type == 23 || type == 24)
+            data.ResText = {"X#L1"};
         return data;
     };
     return BuildTreeFromLinks({item(1, -1, -1, 30, "Workshop Nord"), item(2, 1, -1, 31, "Main board DB1"),
@@ -42,7 +43,7 @@ static ItemTree SampleTree() {
 class TestMainForm : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void firstStartWritesEnglishAndShowsItsTexts();
     void germanSettingShowsGermanTexts();
     void noPrinterTerminatesWithMessage();
@@ -73,7 +74,8 @@ void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
         QVERIFY2(!action->text().contains("**"), qPrintable(action->objectName()));
         QVERIFY2(!action->toolTip().contains("**"), qPrintable(action->objectName()));
     }
-    for (QMenu* menu : form->findChildren<QMenu*>()) QVERIFY2(!menu->title().contains("**"), qPrintable(menu->objectName()));
+    for (QMenu* menu : form->findChildren<QMenu*>())
+        QVERIFY2(!menu->title().contains("**"), qPrintable(menu->objectName()));
 
     form->resize(1000, 700);
     form->show();
@@ -93,7 +95,8 @@ void TestMainForm::germanSettingShowsGermanTexts() {
     QVERIFY(!german.isEmpty());
     QVERIFY(german != LanguageFileText(StagedProgramDir(), "English.ini", "mmFile_15"));
     QCOMPARE(form->mmFile->title(), german);
-    QCOMPARE(form->mmConfigLanguage->text(), LanguageFileText(StagedProgramDir(), "Deutsch.ini", "mmConfigLanguage_15"));
+    QCOMPARE(form->mmConfigLanguage->text(),
+             LanguageFileText(StagedProgramDir(), "Deutsch.ini", "mmConfigLanguage_15"));
 }
 
 void TestMainForm::noPrinterTerminatesWithMessage() {
@@ -106,7 +109,8 @@ void TestMainForm::noPrinterTerminatesWithMessage() {
 void TestMainForm::missingLanguageFileTerminates() {
     QTemporaryDir dir;
     const QString staged = StagedProgramDir();
-    for (const char* name : {"Veltro_Main.ini", "English.ini"}) QVERIFY(QFile::copy(staged + "/" + name, dir.filePath(name)));
+    for (const char* name : {"Veltro_Main.ini", "English.ini"})
+        QVERIFY(QFile::copy(staged + "/" + name, dir.filePath(name)));
     auto app = MakeTestContext(dir.path());
     app->Settings->WriteString("Language", "DEUTSCH");
     QVERIFY(!StartVeltro(*app));
@@ -132,9 +136,12 @@ void TestMainForm::storedModelIsRestored_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<int>("level");
-    QTest::newRow("visible") << "KT805" << "KT805" << 3;
-    QTest::newRow("hidden entry") << "KT610" << "KT610" << 2;
-    QTest::newRow("unknown value") << "KT999" << "AutoFind" << 0;
+    QTest::newRow("visible") << "KT805"
+                             << "KT805" << 3;
+    QTest::newRow("hidden entry") << "KT610"
+                                  << "KT610" << 2;
+    QTest::newRow("unknown value") << "KT999"
+                                   << "AutoFind" << 0;
 }
 
 void TestMainForm::storedModelIsRestored() {
@@ -148,7 +155,8 @@ void TestMainForm::storedModelIsRestored() {
     QCOMPARE(int(form->Model().ProtocolLevel), level);
     // A hidden entry is checked without showing a check mark on a visible one.
     int visibleChecked = 0;
-    for (const auto& [key, entry] : form->modelEntries) visibleChecked += entry->isVisible() && entry->isChecked();
+    for (const auto& [key, entry] : form->modelEntries)
+        visibleChecked += entry->isVisible() && entry->isChecked();
     QCOMPARE(visibleChecked, form->modelEntries.at(checked)->isVisible() ? 1 : 0);
 }
 
@@ -168,7 +176,8 @@ void TestMainForm::documentsWindowListAndClose() {
     form->mmWindowMenuOpening();
     QStringList captions;
     for (QAction* entry : form->windowListEntries) {
-        if (!entry->isVisible()) continue;
+        if (!entry->isVisible())
+            continue;
         captions << entry->text();
         QCOMPARE(entry->isChecked(), entry->data().toInt() == form->ActiveDocument()->Tag);
     }

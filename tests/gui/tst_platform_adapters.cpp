@@ -11,7 +11,7 @@ using namespace veltro;
 class TestPlatformAdapters : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void settingsFileKeepsValuesAndFlagsAsIntegers();
     void flagsReadInBothForms();
     void codePagesDecodeAndEncode();

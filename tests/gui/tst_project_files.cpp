@@ -19,7 +19,7 @@ using Answer = MessageBoxes::Answer;
 class TestProjectFiles : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void openShowsTreeAndRemembersFile();
     void openRefusesMissingFilesAndTransferLogs();
@@ -33,7 +33,7 @@ private slots:
     void attachmentsShowAndFollowSaveAs();
     void unknownFunctionIsReportedOnce();
 
-private:
+  private:
     QString Names(TfrmChildForm& document);
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<AppContext> app_;
@@ -60,8 +60,9 @@ void TestProjectFiles::openShowsTreeAndRemembersFile() {
     TfrmChildForm* document = form_->ActiveDocument();
     QVERIFY(document->HasFileName);
     QCOMPARE(document->windowTitle(), QString("site.VTO"));
-    QCOMPARE(Names(*document), QString::fromUtf8("0:All items, 1:Werkstatt Nord, 2:Verteiler DB1, 3:Stromkreis 1 Küche, "
-                                                 "4:Loop, 3:Stromkreis 2"));
+    QCOMPARE(Names(*document),
+             QString::fromUtf8("0:All items, 1:Werkstatt Nord, 2:Verteiler DB1, 3:Stromkreis 1 Küche, "
+                               "4:Loop, 3:Stromkreis 2"));
     QCOMPARE(document->Project.Header.Operator1, std::string("J. Meier"));
     QCOMPARE(document->CodePage, 1252);
     QCOMPARE(form_->Recent().Paths(), std::vector<std::string>{FixturePath("gui/site.VTO").toStdString()});
@@ -76,7 +77,8 @@ void TestProjectFiles::openRefusesMissingFilesAndTransferLogs() {
     QVERIFY(!form_->OpenFile(dir_->filePath("log.pxr")));
     QCOMPARE(form_->OpenDocumentCount(), 0);
     QCOMPARE(Messages(*app_).Shown.size(), 2);
-    QCOMPARE(Messages(*app_).Shown[0], LanguageFileText(StagedProgramDir(), "English.ini", "msgFileNotExist_35"));
+    QCOMPARE(Messages(*app_).Shown[0],
+             LanguageFileText(StagedProgramDir(), "English.ini", "msgFileNotExist_35"));
     QVERIFY(Messages(*app_).Shown[1].endsWith("log.pxr"));
     QVERIFY(form_->Recent().Paths().empty());
 }
@@ -101,7 +103,8 @@ void TestProjectFiles::saveAsThenReopenFromRecentList() {
     // Saved in depth-first order with IDs 1 … n.
     int expected = 0;
     for (const TItemsData* node : reopened->Tree().DepthFirst()) {
-        if (!node->IsRoot()) QCOMPARE(node->Data.ID, ++expected);
+        if (!node->IsRoot())
+            QCOMPARE(node->Data.ID, ++expected);
     }
 }
 
@@ -111,7 +114,8 @@ void TestProjectFiles::failedSaveKeepsDocumentAsItWas() {
     document->Modified = true;
     Dialogs(*app_).Paths = {dir_->filePath("no such folder/x.VTO")};
     QVERIFY(!form_->SaveDocumentAs(*document));
-    QCOMPARE(Messages(*app_).Shown.last(), LanguageFileText(StagedProgramDir(), "English.ini", "msgWriteError_35"));
+    QCOMPARE(Messages(*app_).Shown.last(),
+             LanguageFileText(StagedProgramDir(), "English.ini", "msgWriteError_35"));
     QCOMPARE(document->FileName, FixturePath("gui/site.VTO"));
     QVERIFY(document->Modified);
 }
@@ -168,7 +172,8 @@ void TestProjectFiles::exitStoresRecentFiles() {
     auto next = MakeTestContext();
     next->Settings = std::move(app_->Settings);
     auto restarted = StartVeltro(*next);
-    QCOMPARE(restarted->Recent().Paths(), std::vector<std::string>{FixturePath("gui/site.VTO").toStdString()});
+    QCOMPARE(restarted->Recent().Paths(),
+             std::vector<std::string>{FixturePath("gui/site.VTO").toStdString()});
 }
 
 void TestProjectFiles::savingDownloadOntoItsTemporaryFileKeepsIt() {
@@ -187,7 +192,9 @@ void TestProjectFiles::certificateDataIsNotLostSilently() {
     QVERIFY(source.open(QIODevice::ReadOnly));
     QByteArray bytes = source.readAll();
     bytes.replace("Version: 25", "Version: 31");
-    bytes.replace("Name: Loop\r\n", "Name: Loop\r\nEditBox_DE_P1: Pr\xfc" "fer\x11Zeile 2\r\n");
+    bytes.replace("Name: Loop\r\n",
+                  "Name: Loop\r\nEditBox_DE_P1: Pr\xfc"
+                  "fer\x11Zeile 2\r\n");
     QFile target(path);
     QVERIFY(target.open(QIODevice::WriteOnly));
     target.write(bytes);
@@ -254,7 +261,8 @@ void TestProjectFiles::unknownFunctionIsReportedOnce() {
     QVERIFY(source.open(QIODevice::ReadOnly));
     QByteArray bytes = source.readAll();
     bytes.replace("FP_String: F;51;", "FP_String: F;999;");
-    bytes.replace("Name: Stromkreis 2\r\nType: 33\r\n", "Name: Stromkreis 2\r\nType: 23\r\nFP_String: F;998;0;0;\r\n");
+    bytes.replace("Name: Stromkreis 2\r\nType: 33\r\n",
+                  "Name: Stromkreis 2\r\nType: 23\r\nFP_String: F;998;0;0;\r\n");
     const QString path = dir_->filePath("new function.VTO");
     QFile target(path);
     QVERIFY(target.open(QIODevice::WriteOnly));

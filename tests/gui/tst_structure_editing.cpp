@@ -20,7 +20,7 @@ using namespace veltro::testing;
 class TestStructureEditing : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void renameChangesItemAndAttachmentFiles();
     void nameBoxOnlyForNamedItems();
@@ -28,7 +28,7 @@ private slots:
     void dragAndDropWithinAndBetweenDocuments();
     void dropMarkerColourFollowsModeAndShift();
 
-private:
+  private:
     TItemsData& Item(const char* name);
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<AppContext> app_;
@@ -56,13 +56,16 @@ void TestStructureEditing::init() {
 
 TItemsData& TestStructureEditing::Item(const char* name) {
     for (TItemsData* node : document_->Tree().DepthFirst()) {
-        if (node->Data.Name == name) return *node;
+        if (node->Data.Name == name)
+            return *node;
     }
     qFatal("no item %s", name);
 }
 
 void TestStructureEditing::renameChangesItemAndAttachmentFiles() {
-    TItemsData& circuit = Item("Stromkreis 1 K\xC3\xBC" "che");
+    TItemsData& circuit = Item(
+        "Stromkreis 1 K\xC3\xBC"
+        "che");
     document_->SelectItem(circuit);
     document_->cbItemName->setFocus();
     document_->cbItemName->lineEdit()->selectAll();
@@ -95,7 +98,9 @@ void TestStructureEditing::nameBoxOnlyForNamedItems() {
 }
 
 void TestStructureEditing::deleteAsksAndRemovesItemWithFiles() {
-    TItemsData& circuit = Item("Stromkreis 1 K\xC3\xBC" "che");
+    TItemsData& circuit = Item(
+        "Stromkreis 1 K\xC3\xBC"
+        "che");
     document_->SelectItem(circuit);
     Messages(*app_).Answers = {MessageBoxes::Answer::No};
     document_->pmDeleteClick();
@@ -120,13 +125,17 @@ void TestStructureEditing::dragAndDropWithinAndBetweenDocuments() {
     };
     // A stored test cannot hang under the root; a circuit can go under a circuit.
     TItemsData& second = Item("Stromkreis 2");
-    TItemsData& first = Item("Stromkreis 1 K\xC3\xBC" "che");
+    TItemsData& first = Item(
+        "Stromkreis 1 K\xC3\xBC"
+        "che");
     auto loop = drag(model, Item("Loop"));
-    QVERIFY(!model.canDropMimeData(loop.get(), Qt::MoveAction, -1, 0, model.IndexOf(document_->Tree().Root())));
+    QVERIFY(
+        !model.canDropMimeData(loop.get(), Qt::MoveAction, -1, 0, model.IndexOf(document_->Tree().Root())));
     auto circuit = drag(model, second);
     QVERIFY(model.canDropMimeData(circuit.get(), Qt::MoveAction, -1, 0, model.IndexOf(first)));
     model.dropMimeData(circuit.get(), Qt::MoveAction, -1, 0, model.IndexOf(first));
-    QCOMPARE(Item("Stromkreis 2").Parent(), &Item("Stromkreis 1 K\xC3\xBC" "che"));
+    QCOMPARE(Item("Stromkreis 2").Parent(), &Item("Stromkreis 1 K\xC3\xBC"
+                                                  "che"));
     QVERIFY(document_->Modified);
 
     // To another saved project: the circuit is copied with a new ID, its
@@ -139,19 +148,23 @@ void TestStructureEditing::dragAndDropWithinAndBetweenDocuments() {
     QVERIFY(other != document_);
     TItemsData* board = nullptr;
     for (TItemsData* node : other->Tree().DepthFirst()) {
-        if (node->Data.Name == "Verteiler DB1") board = node;
+        if (node->Data.Name == "Verteiler DB1")
+            board = node;
     }
     QVERIFY(board != nullptr);
-    auto moved = drag(model, Item("Stromkreis 1 K\xC3\xBC" "che"));
+    auto moved = drag(model, Item("Stromkreis 1 K\xC3\xBC"
+                                  "che"));
     StructTreeModel& otherModel = other->TreeModel();
     QVERIFY(otherModel.canDropMimeData(moved.get(), Qt::MoveAction, -1, 0, otherModel.IndexOf(*board)));
     otherModel.dropMimeData(moved.get(), Qt::MoveAction, -1, 0, otherModel.IndexOf(*board));
     const TItemsData& copy = *board->Child(board->ChildCount() - 1);
-    QCOMPARE(copy.Data.Name, std::string("Stromkreis 1 K\xC3\xBC" "che"));
+    QCOMPARE(copy.Data.Name, std::string("Stromkreis 1 K\xC3\xBC"
+                                         "che"));
     QVERIFY(copy.Data.ID > 5);
     QCOMPARE(copy.ChildCount(), 2);  // its test and the circuit moved under it before
     QVERIFY(other->HasAttachments);
-    QVERIFY(QFile::exists(dir_->filePath(QString(".other.VTO_data/Stromkreis 1 K\u00fcche_%1_front.jpg").arg(copy.Data.ID))));
+    QVERIFY(QFile::exists(
+        dir_->filePath(QString(".other.VTO_data/Stromkreis 1 K\u00fcche_%1_front.jpg").arg(copy.Data.ID))));
     QVERIFY(!QFile::exists(dir_->filePath(".site.VTO_data/Circuit 1_3_front.jpg")));
     // Root, object and board are left in the source.
     QCOMPARE(document_->Tree().Count(), std::size_t{3});

@@ -12,7 +12,7 @@ namespace veltro::testing {
 // for the Western texts of the tests (the language files' umlauts and the
 // 0xA7 line-break mark) and a stand-in that keeps every byte of a file.
 class Latin1CodePage final : public CodePageConverter, public CodePages {
-public:
+  public:
     int CodePage() const override { return 28591; }
     std::string ToUtf8(std::string_view bytes) const override {
         std::string out;

@@ -7,14 +7,16 @@ constexpr std::string_view kInstrModel = "InstrModel";
 
 void ChooseModel(SettingsStore& settings, ModelChoice& choice, std::string_view key) {
     const ModelInfo* model = FindModel(key);
-    if (model == nullptr) return;
+    if (model == nullptr)
+        return;
     choice.Key = std::string(model->Key);
     choice.ProtocolLevel = model->ProtocolLevel;
     settings.WriteString(kInstrModel, choice.Key);
 }
 
 void LoadModelSetting(const SettingsStore& settings, ModelChoice& choice) {
-    if (!settings.KeyExists()) return;
+    if (!settings.KeyExists())
+        return;
     const std::optional<std::string> stored = settings.ReadString(kInstrModel);
     const ModelInfo* model = stored ? FindModel(*stored) : nullptr;
     if (model == nullptr || model->Key == kAutoFindKey) {

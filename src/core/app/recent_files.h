@@ -12,7 +12,7 @@ namespace veltro {
 // entry is compared when a path is added, so opening A, B, A keeps three
 // entries; the File menu and the settings show the newest four.
 class RecentFiles {
-public:
+  public:
     static constexpr int kShown = 4;
 
     void Add(const std::string& path);
@@ -24,7 +24,7 @@ public:
     void Load(const SettingsStore& settings);
     void Save(SettingsStore& settings) const;
 
-private:
+  private:
     std::vector<std::string> paths_;
 };
 

@@ -10,7 +10,7 @@ namespace veltro {
 // instrument replies) into the program's UTF-8 text and back. The conversion
 // itself belongs to the platform; the core only names the code page.
 class CodePageConverter {
-public:
+  public:
     virtual ~CodePageConverter() = default;
     virtual int CodePage() const = 0;
     virtual std::string ToUtf8(std::string_view bytes) const = 0;
@@ -20,7 +20,7 @@ public:
 // Converters by code page number: the number a project file names, or the
 // configured one.
 class CodePages {
-public:
+  public:
     virtual ~CodePages() = default;
     virtual std::shared_ptr<const CodePageConverter> ForCodePage(int codePage) const = 0;
 };

@@ -15,7 +15,7 @@ namespace veltro {
 // with ";" and lines without "=" inside a section are ignored. Values are kept
 // as the file's bytes; decoding is the caller's business.
 class IniFile {
-public:
+  public:
     static IniFile Parse(std::string_view bytes);
     // Reads and parses a file; nullopt when it cannot be read.
     static std::optional<IniFile> Load(const std::filesystem::path& path);
@@ -28,7 +28,7 @@ public:
     // Every key and value of a section in file order (keys may repeat).
     std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
-private:
+  private:
     struct Entry {
         std::string Key;
         std::string Value;

@@ -17,7 +17,8 @@ struct ActiveLanguage {
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return lower;
 }
@@ -31,7 +32,8 @@ ActiveLanguage& Active() {
 
 std::string ApplyLineBreakMarks(std::string bytes) {
     for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
-        if (bytes[i] == kLineBreakMark) bytes[i] = '\n';
+        if (bytes[i] == kLineBreakMark)
+            bytes[i] = '\n';
     }
     return bytes;
 }
@@ -41,7 +43,8 @@ LanguageTexts::LanguageTexts(IniFile file, std::shared_ptr<const CodePageConvert
         std::string bytes = ApplyLineBreakMarks(value);
         texts_.try_emplace(LowerCase(key), converter ? converter->ToUtf8(bytes) : std::move(bytes));
     }
-    for (int n = 0; n < kNumberedTextCount; ++n) numbered_[n] = Text("text" + std::to_string(n));
+    for (int n = 0; n < kNumberedTextCount; ++n)
+        numbered_[n] = Text("text" + std::to_string(n));
 }
 
 std::string LanguageTexts::Text(std::string_view key) const {
@@ -59,13 +62,20 @@ void SetActiveLanguage(std::string sectionName, LanguageTexts texts) {
     Active().Texts = std::move(texts);
 }
 
-const std::string& ActiveLanguageName() { return Active().Name; }
+const std::string& ActiveLanguageName() {
+    return Active().Name;
+}
 
-std::string LangText(std::string_view key) { return Active().Texts.Text(key); }
+std::string LangText(std::string_view key) {
+    return Active().Texts.Text(key);
+}
 
-const std::string& NumberedText(int number) { return Active().Texts.NumberedText(number); }
+const std::string& NumberedText(int number) {
+    return Active().Texts.NumberedText(number);
+}
 
-std::string QuestionAboutName(std::string_view languageName, std::string_view question, std::string_view name) {
+std::string QuestionAboutName(std::string_view languageName, std::string_view question,
+                              std::string_view name) {
     std::string result;
     if (languageName == kGermanSection) {
         result.append(name).append("  ").append(question);

@@ -20,7 +20,7 @@ struct LangKey {
 
 // The texts of one language file: the entries of its section "Language".
 class LanguageTexts {
-public:
+  public:
     static constexpr int kNumberedTextCount = 601;
 
     LanguageTexts() = default;
@@ -32,7 +32,7 @@ public:
     // Row n of the numbered text table ("text" + n); empty outside 0 … 600.
     const std::string& NumberedText(int number) const;
 
-private:
+  private:
     // The decoded texts by lower-case key (first entry of a key wins, as in
     // the file), so a lookup does not walk the whole file.
     std::unordered_map<std::string, std::string> texts_;
@@ -45,7 +45,9 @@ void SetActiveLanguage(std::string sectionName, LanguageTexts texts);
 const std::string& ActiveLanguageName();
 
 std::string LangText(std::string_view key);
-inline std::string LangText(LangKey key) { return LangText(std::string_view(key.Key)); }
+inline std::string LangText(LangKey key) {
+    return LangText(std::string_view(key.Key));
+}
 const std::string& NumberedText(int number);
 
 // Replaces 0xA7 by a line feed except in the last position of the text.
@@ -53,7 +55,8 @@ std::string ApplyLineBreakMarks(std::string bytes);
 
 // The delete question names the item after the question, but German puts the
 // name first: "text  name ?" versus "name  text ?".
-std::string QuestionAboutName(std::string_view languageName, std::string_view question, std::string_view name);
+std::string QuestionAboutName(std::string_view languageName, std::string_view question,
+                              std::string_view name);
 
 inline constexpr std::string_view kEnglishSection = "ENGLISH";
 inline constexpr std::string_view kGermanSection = "DEUTSCH";

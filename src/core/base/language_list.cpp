@@ -5,7 +5,8 @@
 namespace veltro {
 
 bool IsBareFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..")
+        return false;
     return name.find_first_of("/\\:*?\"<>|") == std::string_view::npos;
 }
 
@@ -23,15 +24,18 @@ LanguageList ReadLanguageList(const IniFile& mainIni, std::string_view activeLan
         const std::vector<std::string> sections = mainIni.SectionNames();
         for (std::size_t i = 1; i < sections.size(); ++i) {
             std::string file = LanguageFileOf(mainIni, sections[i]);
-            if (file.empty() || !fileExists(file)) continue;
+            if (file.empty() || !fileExists(file))
+                continue;
             list.Choices.push_back(
                 LanguageChoice{sections[i], mainIni.ValueOr(sections[i], "dispname", ""), std::move(file)});
         }
     } else {
-        list.Choices.push_back(LanguageChoice{std::string(kEnglishSection), "", std::string(kDefaultLanguageFile)});
+        list.Choices.push_back(
+            LanguageChoice{std::string(kEnglishSection), "", std::string(kDefaultLanguageFile)});
     }
     const std::optional<int> stored = settings.KeyExists() ? settings.ReadInt("LangIndex") : std::nullopt;
-    if (stored && *stored >= 0 && *stored < static_cast<int>(list.Choices.size())) list.Preselected = *stored;
+    if (stored && *stored >= 0 && *stored < static_cast<int>(list.Choices.size()))
+        list.Preselected = *stored;
     return list;
 }
 

@@ -6,7 +6,7 @@ namespace veltro {
 // a machine without a print system still counts as able to print as long as
 // PDF output exists.
 class PrinterInfo {
-public:
+  public:
     virtual ~PrinterInfo() = default;
     virtual bool HasPrinter() const = 0;
 };

@@ -11,7 +11,7 @@ namespace veltro {
 // Values are read back as text whatever form they were written in, so a value
 // written as an integer by one build and as text by another reads the same.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     // True when the key exists and holds at least one value.
@@ -29,13 +29,13 @@ public:
 
 // Settings held in memory: tests, and runs that must not touch the user's key.
 class MemorySettingsStore final : public SettingsStore {
-public:
+  public:
     bool KeyExists() const override { return !values_.empty(); }
     std::optional<std::string> ReadString(std::string_view name) const override;
     void WriteString(std::string_view name, std::string_view value) override;
     void WriteInt(std::string_view name, int value) override;
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/model/instrument_data.h"
-#include "core/model/report_header.h"
 #include "core/model/item_tree.h"
+#include "core/model/report_header.h"
 
 namespace veltro {
 

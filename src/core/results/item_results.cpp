@@ -1,8 +1,8 @@
 #include "core/results/item_results.h"
 
+#include "core/model/item_kinds.h"
 #include "core/results/decode/result_decoder.h"
 #include "core/results/verdicts/verdict_evaluation.h"
-#include "core/model/item_kinds.h"
 
 namespace veltro {
 

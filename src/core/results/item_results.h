@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "core/results/display/display_lines.h"
-#include "core/results/decode/results_data.h"
 #include "core/model/struct_item.h"
+#include "core/results/decode/results_data.h"
+#include "core/results/display/display_lines.h"
 
 namespace veltro {
 

@@ -12,7 +12,8 @@ std::optional<std::string_view> NextRawLine(std::string_view bytes, std::size_t&
     }
     const std::size_t start = position;
     std::size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
     position = end;
     if (position < bytes.size()) {
         const bool crLf =
@@ -50,10 +51,12 @@ bool IsAscii(std::string_view text) {
     for (; at + 8 <= text.size(); at += 8) {
         uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word);
-        if ((word & kHighBits) != 0) return false;
+        if ((word & kHighBits) != 0)
+            return false;
     }
     for (; at < text.size(); ++at) {
-        if (static_cast<unsigned char>(text[at]) >= 0x80) return false;
+        if (static_cast<unsigned char>(text[at]) >= 0x80)
+            return false;
     }
     return true;
 }

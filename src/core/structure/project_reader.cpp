@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/link/identity/edition_key.h"
+#include "core/model/item_kinds.h"
 #include "core/results/item_results.h"
 #include "core/structure/build_tree.h"
 #include "core/structure/certificate_keys.h"
-#include "core/model/item_kinds.h"
 #include "core/structure/project_lines.h"
 
 namespace veltro {

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "core/model/record_fields.h"
 #include "core/model/item_kinds.h"
+#include "core/model/record_fields.h"
 #include "core/structure/project_lines.h"
 
 namespace veltro {

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/structure/attachments.h"
 #include "core/model/item_kinds.h"
+#include "core/structure/attachments.h"
 
 namespace veltro {
 

@@ -9,7 +9,7 @@ namespace veltro {
 // The About box: product, version and a line on what the program is for.
 class TfrmAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     TfrmAbout(const ProgramFolders& folders, QWidget* parent);
 };
 

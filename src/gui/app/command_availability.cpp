@@ -14,8 +14,8 @@ namespace {
 // Reports, graphs, export and the instrument data window are not part of the
 // program yet. (The download is enabled for the models whose variant is built.)
 constexpr std::array<std::string_view, 7> kNotYetBuilt = {
-    "mmFileHeadSetUp", "mmFilePreview", "mmFilePrintPROreporttoPDF", "mmFileDrawGraph",
-    "mmFileShowTable", "mmFileExport",  "mmInstrData"};
+    "mmFileHeadSetUp", "mmFilePreview", "mmFilePrintPROreporttoPDF", "mmFileDrawGraph", "mmFileShowTable",
+    "mmFileExport",    "mmInstrData"};
 
 }  // namespace
 
@@ -24,7 +24,9 @@ bool IsCommandBuilt(const QAction* command) {
     return std::find(kNotYetBuilt.begin(), kNotYetBuilt.end(), name) == kNotYetBuilt.end();
 }
 
-void SetCommandEnabled(QAction* command, bool rule) { command->setEnabled(rule && IsCommandBuilt(command)); }
+void SetCommandEnabled(QAction* command, bool rule) {
+    command->setEnabled(rule && IsCommandBuilt(command));
+}
 
 CommandStateInput DocumentCommandInput(const TfrmChildForm* active, int openDocumentCount) {
     CommandStateInput input;

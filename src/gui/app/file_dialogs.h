@@ -9,14 +9,14 @@ namespace veltro {
 // The open and save-as dialogs. The program shows the real dialogs; the
 // window tests answer with prepared paths. An empty result means cancelled.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& folder) = 0;
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& proposed) = 0;
 };
 
 class QtFileDialogs final : public FileDialogs {
-public:
+  public:
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& proposed) override;
 };

@@ -51,13 +51,16 @@ void TfrmLanguage::FillChoices() {
         return QFileInfo::exists(app_.Folders.ProgramFile(QString::fromStdString(name)));
     };
     languages_ = ReadLanguageList(app_.MainIni, app_.Language.ActiveLanguage, *app_.Settings, fileExists);
-    if (!languages_.ActiveSectionFound) app_.Messages->Information(Tr("msgLangError_30"));
+    if (!languages_.ActiveSectionFound)
+        app_.Messages->Information(Tr("msgLangError_30"));
 
-    for (QAbstractButton* old : choices_->buttons()) delete old;
+    for (QAbstractButton* old : choices_->buttons())
+        delete old;
     int id = 0;
     for (const LanguageChoice& choice : languages_.Choices) {
-        const QString caption = choice.DisplayName.empty() ? Tr("rgLangEn_15")
-                                                           : QString::fromStdString(app_.CodePage->ToUtf8(choice.DisplayName));
+        const QString caption = choice.DisplayName.empty()
+                                    ? Tr("rgLangEn_15")
+                                    : QString::fromStdString(app_.CodePage->ToUtf8(choice.DisplayName));
         auto* button = new QRadioButton(caption, rgLang);
         button->setObjectName(QString::fromStdString(choice.Section));
         rgLang->layout()->addWidget(button);
@@ -70,19 +73,24 @@ void TfrmLanguage::FillChoices() {
 
 void TfrmLanguage::showEvent(QShowEvent* event) {
     // The stored choice is preselected each time the dialog opens.
-    languages_.Preselected = ReadLanguageList(app_.MainIni, app_.Language.ActiveLanguage, *app_.Settings,
-                                              [](const std::string&) { return true; })
-                                 .Preselected;
-    if (QAbstractButton* button = choices_->button(std::min<int>(languages_.Preselected, choices_->buttons().size() - 1)))
+    languages_.Preselected =
+        ReadLanguageList(app_.MainIni, app_.Language.ActiveLanguage, *app_.Settings, [](const std::string&) {
+            return true;
+        }).Preselected;
+    if (QAbstractButton* button =
+            choices_->button(std::min<int>(languages_.Preselected, choices_->buttons().size() - 1)))
         button->setChecked(true);
     QDialog::showEvent(event);
 }
 
-int TfrmLanguage::ChosenIndex() const { return std::max(0, choices_->checkedId()); }
+int TfrmLanguage::ChosenIndex() const {
+    return std::max(0, choices_->checkedId());
+}
 
 std::string TfrmLanguage::ChosenSection() const {
     const int index = ChosenIndex();
-    return index < static_cast<int>(languages_.Choices.size()) ? languages_.Choices[index].Section : std::string();
+    return index < static_cast<int>(languages_.Choices.size()) ? languages_.Choices[index].Section
+                                                               : std::string();
 }
 
 }  // namespace veltro

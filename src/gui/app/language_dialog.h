@@ -16,7 +16,7 @@ namespace veltro {
 // file is present. A change takes effect at the next start.
 class TfrmLanguage : public QDialog {
     Q_OBJECT
-public:
+  public:
     TfrmLanguage(AppContext& app, QWidget* parent);
 
     int ChosenIndex() const;
@@ -27,10 +27,10 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FillChoices();
 
     AppContext& app_;

@@ -31,7 +31,7 @@ class TfrmTransfering;
 // Standard and Report tool bars.
 class TfrmMainForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmMainForm(AppContext& app, QWidget* parent = nullptr);
     ~TfrmMainForm() override;
 
@@ -72,12 +72,12 @@ public:
     void mmWindowMenuOpening();
     void WindowListEntryClick(int tag);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
@@ -118,7 +118,7 @@ private:
     // Declared last: it goes first and ends a running session while the windows are still there.
     std::unique_ptr<SessionRunner> sessions_;
 
-public:
+  public:
     // Menus, commands and tool bars under their window names.
     QMenu* mmFile = nullptr;
     QMenu* mmInstrument = nullptr;

@@ -58,7 +58,9 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
     connect(document, &TfrmChildForm::StructureChanged, this, &TfrmMainForm::UpdateCommandStates);
     document->Messages = app_.Messages.get();
     document->UseSettings(*app_.Settings);
-    document->CurrentDropMode = [this] { return tbnMoveUpDn->isChecked() ? DropMode::Reorder : DropMode::Move; };
+    document->CurrentDropMode = [this] {
+        return tbnMoveUpDn->isChecked() ? DropMode::Reorder : DropMode::Move;
+    };
     document->SetDropMarkerReorder(tbnMoveUpDn->isChecked());
     window->show();
     UpdateCommandStates();
@@ -66,22 +68,26 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
 }
 
 TfrmChildForm* TfrmMainForm::ActiveDocument() const {
-    if (TfrmChildForm* active = DocumentOf(mdiArea_->activeSubWindow())) return active;
+    if (TfrmChildForm* active = DocumentOf(mdiArea_->activeSubWindow()))
+        return active;
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (TfrmChildForm* document = DocumentOf(*it)) return document;
+        if (TfrmChildForm* document = DocumentOf(*it))
+            return document;
     }
     return nullptr;
 }
 
 void TfrmMainForm::DocumentClosed() {
     --openDocumentCount_;
-    if (openDocumentCount_ == 0) pnlCentral_->setCurrentWidget(pnlStart_);
+    if (openDocumentCount_ == 0)
+        pnlCentral_->setCurrentWidget(pnlStart_);
     UpdateCommandStates();
 }
 
 void TfrmMainForm::mmFileCloseClick() {
-    if (TfrmChildForm* document = ActiveDocument()) document->parentWidget()->close();
+    if (TfrmChildForm* document = ActiveDocument())
+        document->parentWidget()->close();
 }
 
 // Closes the active document once per open document; false as soon as one
@@ -89,16 +95,19 @@ void TfrmMainForm::mmFileCloseClick() {
 bool TfrmMainForm::CloseAllDocuments() {
     while (openDocumentCount_ > 0) {
         TfrmChildForm* document = ActiveDocument();
-        if (document == nullptr) return false;
+        if (document == nullptr)
+            return false;
         const int before = openDocumentCount_;
         document->parentWidget()->close();
-        if (openDocumentCount_ == before) return false;
+        if (openDocumentCount_ == before)
+            return false;
     }
     return true;
 }
 
 void TfrmMainForm::closeEvent(QCloseEvent* event) {
-    if (sessions_) sessions_->CancelAndWait();
+    if (sessions_)
+        sessions_->CancelAndWait();
     const auto answer = app_.Messages->Question(Tr("mbcConfirmation_20"), Tr("msgTerminate_35"), false);
     if (answer != MessageBoxes::Answer::Yes || !CloseAllDocuments()) {
         event->ignore();
@@ -119,12 +128,14 @@ void TfrmMainForm::mmWindowMenuOpening() {
     const TfrmChildForm* active = ActiveDocument();
     for (int i = 0; i < windows.size() && i < kWindowListLength; ++i) {
         const TfrmChildForm* document = DocumentOf(windows[i]);
-        if (document == nullptr) continue;
+        if (document == nullptr)
+            continue;
         if (i >= static_cast<int>(windowListEntries.size())) {
             auto* entry = new QAction(mmWindow);
             entry->setCheckable(true);
             mmWindow->addAction(entry);
-            connect(entry, &QAction::triggered, this, [this, entry] { WindowListEntryClick(entry->data().toInt()); });
+            connect(entry, &QAction::triggered, this,
+                    [this, entry] { WindowListEntryClick(entry->data().toInt()); });
             windowListEntries.push_back(entry);
         }
         QAction* entry = windowListEntries[i];
@@ -138,8 +149,10 @@ void TfrmMainForm::mmWindowMenuOpening() {
 void TfrmMainForm::WindowListEntryClick(int tag) {
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
         const TfrmChildForm* document = DocumentOf(window);
-        if (document == nullptr || document->Tag != tag) continue;
-        if (window->isMinimized()) window->showNormal();
+        if (document == nullptr || document->Tag != tag)
+            continue;
+        if (window->isMinimized())
+            window->showNormal();
         mdiArea_->setActiveSubWindow(window);
         window->raise();
         window->setFocus();

@@ -36,7 +36,8 @@ QString SaveQuestion(const QString& question, const QString& fileName) {
 // save fails after the writer renumbered the tree.
 std::vector<std::array<int32_t, 3>> SaveLinks(ItemTree& tree) {
     std::vector<std::array<int32_t, 3>> links;
-    for (const TItemsData* node : tree.DepthFirst()) links.push_back({node->Data.ID, node->Data.PID, node->Data.BID});
+    for (const TItemsData* node : tree.DepthFirst())
+        links.push_back({node->Data.ID, node->Data.PID, node->Data.BID});
     return links;
 }
 
@@ -54,7 +55,8 @@ void RestoreLinks(ItemTree& tree, const std::vector<std::array<int32_t, 3>>& lin
 
 void TfrmMainForm::mmFileOpenClick() {
     const QString path = app_.Dialogs->OpenFileName(this, Tr("OpenTitle_15"), app_.Folders.Results());
-    if (!path.isEmpty()) OpenFile(path);
+    if (!path.isEmpty())
+        OpenFile(path);
 }
 
 bool TfrmMainForm::OpenFile(const QString& path) {
@@ -82,12 +84,13 @@ void TfrmMainForm::ReadIntoDocument(TfrmChildForm& document, const QString& path
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
     const int wrapColumns = document.WrapColumns();
-    ProjectReadResult result = ReadProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                           app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
-                                           LangText("UnKnown_15"), wrapColumns);
+    ProjectReadResult result = ReadProject(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), app_.CodePages,
+        app_.ConfiguredCodePage(), LangText("AllItems_15"), LangText("UnKnown_15"), wrapColumns);
     QApplication::restoreOverrideCursor();
     const bool newFunction = result.Project.UnknownFunction;
-    document.CodePage = result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
+    document.CodePage =
+        result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
     document.SetProject(std::move(result.Project), wrapColumns);
     RollUpVerdicts(document.Tree());
     ShowAttachmentMarkers(document);
@@ -101,7 +104,8 @@ void TfrmMainForm::ReadIntoDocument(TfrmChildForm& document, const QString& path
     }
     // A measurement of a function this program does not know yet is shown
     // with what could be decoded; the user is told once.
-    if (newFunction) app_.Messages->Information(Tr("msgNewFunct_35"));
+    if (newFunction)
+        app_.Messages->Information(Tr("msgNewFunct_35"));
     document.Busy = false;
 }
 
@@ -115,10 +119,13 @@ void TfrmMainForm::ShowAttachmentMarkers(TfrmChildForm& document) {
 }
 
 bool TfrmMainForm::SaveDocument(TfrmChildForm& document) {
-    if (!document.HasFileName) return SaveDocumentAs(document);
+    if (!document.HasFileName)
+        return SaveDocumentAs(document);
     bool chooseOtherName = false;
-    if (!ConfirmCertificateLoss(document, document.FileName, chooseOtherName)) return false;
-    if (chooseOtherName) return SaveDocumentAs(document);
+    if (!ConfirmCertificateLoss(document, document.FileName, chooseOtherName))
+        return false;
+    if (chooseOtherName)
+        return SaveDocumentAs(document);
     return WriteDocument(document, document.FileName);
 }
 
@@ -129,14 +136,17 @@ bool TfrmMainForm::SaveDocumentAs(TfrmChildForm& document) {
         return false;
     }
     bool chooseOtherName = false;
-    if (!ConfirmCertificateLoss(document, path, chooseOtherName)) return false;
-    if (chooseOtherName) return SaveDocumentAs(document);
+    if (!ConfirmCertificateLoss(document, path, chooseOtherName))
+        return false;
+    if (chooseOtherName)
+        return SaveDocumentAs(document);
     return WriteDocument(document, path);
 }
 
 // Certificate values are read but never written again. Before they are lost
 // by saving over the file that holds them, the user may choose another name.
-bool TfrmMainForm::ConfirmCertificateLoss(TfrmChildForm& document, const QString& path, bool& chooseOtherName) {
+bool TfrmMainForm::ConfirmCertificateLoss(TfrmChildForm& document, const QString& path,
+                                          bool& chooseOtherName) {
     chooseOtherName = false;
     if (!document.Project.HasCertificateLines || !document.HasFileName ||
         QFileInfo(path).absoluteFilePath() != QFileInfo(document.FileName).absoluteFilePath())
@@ -164,7 +174,8 @@ bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
                        file.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) ==
                            static_cast<qint64>(written.Bytes.size()) &&
                        file.commit();
-    if (!saved) RestoreLinks(*project.Tree, links);
+    if (!saved)
+        RestoreLinks(*project.Tree, links);
     document.ReturnProject();
     if (!saved) {
         app_.Messages->Information(Tr("msgWriteError_35"));
@@ -173,7 +184,8 @@ bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
 
     if (document.HasAttachments) {
         std::vector<AttachmentMove> moves;
-        for (const IdChange& change : written.Renumbered) moves.push_back({change.OldID, change.NewID, change.Name});
+        for (const IdChange& change : written.Renumbered)
+            moves.push_back({change.OldID, change.NewID, change.Name});
         CarryAttachments(ToFsPath(document.FileName), ToFsPath(path), moves);
     }
     DeleteTemporaryFile(document, path);
@@ -191,27 +203,34 @@ bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
 // A download or import lives in a temporary file under "Results" until it is
 // saved; the file is deleted then, unless it is the very file just saved.
 void TfrmMainForm::DeleteTemporaryFile(const TfrmChildForm& document, const QString& savedPath) {
-    if (document.TempName.isEmpty()) return;
+    if (document.TempName.isEmpty())
+        return;
     const QFileInfo temporary(QDir(app_.Folders.Results()).filePath(document.TempName));
-    if (!temporary.exists()) return;
-    if (temporary.canonicalFilePath() == QFileInfo(savedPath).canonicalFilePath()) return;
+    if (!temporary.exists())
+        return;
+    if (temporary.canonicalFilePath() == QFileInfo(savedPath).canonicalFilePath())
+        return;
     QFile::remove(temporary.filePath());
 }
 
-void TfrmMainForm::AddRecentFile(const QString& path) { recent_.Add(path.toStdString()); }
+void TfrmMainForm::AddRecentFile(const QString& path) {
+    recent_.Add(path.toStdString());
+}
 
 void TfrmMainForm::RecentFileClick(int index) {
     const std::vector<std::string> entries = recent_.MenuEntries();
-    if (index >= 0 && index < static_cast<int>(entries.size())) OpenFile(QString::fromStdString(entries[index]));
+    if (index >= 0 && index < static_cast<int>(entries.size()))
+        OpenFile(QString::fromStdString(entries[index]));
 }
 
 // The questions before a document window closes; false keeps it open.
 bool TfrmMainForm::CloseQueryDocument(TfrmChildForm& document) {
     // A session with the instrument may still deliver into the documents.
-    if (document.Busy || SessionRunning()) return false;
+    if (document.Busy || SessionRunning())
+        return false;
     if (!document.HasFileName) {
-        switch (app_.Messages->Question(Tr("mbcConfirmation_20"), SaveQuestion(Tr("msgWantSaveFile_50"), document.FileName),
-                                        true)) {
+        switch (app_.Messages->Question(Tr("mbcConfirmation_20"),
+                                        SaveQuestion(Tr("msgWantSaveFile_50"), document.FileName), true)) {
             case MessageBoxes::Answer::Yes:
                 if (!SaveDocument(document)) {
                     document.SaveAsCancelled = false;
@@ -231,7 +250,8 @@ bool TfrmMainForm::CloseQueryDocument(TfrmChildForm& document) {
         switch (app_.Messages->Question(Tr("mbcConfirmation_20"),
                                         SaveQuestion(Tr("msgWantSaveChanges_50"), document.FileName), true)) {
             case MessageBoxes::Answer::Yes:
-                if (!SaveDocument(document)) return false;
+                if (!SaveDocument(document))
+                    return false;
                 document.Modified = false;
                 break;
             case MessageBoxes::Answer::Cancel:

@@ -11,7 +11,8 @@ void QtMessageBoxes::Information(const QString& text) {
 
 MessageBoxes::Answer QtMessageBoxes::Question(const QString& caption, const QString& text, bool withCancel) {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
-    if (withCancel) buttons |= QMessageBox::Cancel;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
     switch (QMessageBox::question(parent_, caption, text, buttons, QMessageBox::Yes)) {
         case QMessageBox::Yes:
             return Answer::Yes;

@@ -9,7 +9,7 @@ namespace veltro {
 // What the windows show and ask in modal boxes. The program shows real boxes;
 // the window tests answer from a script and record what was shown.
 class MessageBoxes {
-public:
+  public:
     enum class Answer { Yes, No, Cancel };
     virtual ~MessageBoxes() = default;
 
@@ -19,13 +19,13 @@ public:
 };
 
 class QtMessageBoxes final : public MessageBoxes {
-public:
+  public:
     explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     void Information(const QString& text) override;
     Answer Question(const QString& caption, const QString& text, bool withCancel) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

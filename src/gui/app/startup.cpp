@@ -17,9 +17,12 @@ constexpr const char* kLanguageErrorMessage = "Language Error !";
 
 bool LoadLanguage(AppContext& app) {
     const std::string& file = app.Language.LanguageFile;
-    if (file.empty()) return false;
-    const std::optional<IniFile> texts = IniFile::Load(app.Folders.ProgramFile(QString::fromStdString(file)).toStdString());
-    if (!texts) return false;
+    if (file.empty())
+        return false;
+    const std::optional<IniFile> texts =
+        IniFile::Load(app.Folders.ProgramFile(QString::fromStdString(file)).toStdString());
+    if (!texts)
+        return false;
     SetActiveLanguage(app.Language.ActiveLanguage, LanguageTexts(*texts, app.CodePage));
     return true;
 }
@@ -30,7 +33,9 @@ QString AppContext::HelpFilePath() const {
     return Folders.Help() + "/" + QString::fromStdString(Language.HelpFile);
 }
 
-int AppContext::ConfiguredCodePage() const { return Settings->ReadInt("CodePage").value_or(kDefaultCodePage); }
+int AppContext::ConfiguredCodePage() const {
+    return Settings->ReadInt("CodePage").value_or(kDefaultCodePage);
+}
 
 std::unique_ptr<TfrmMainForm> StartVeltro(AppContext& app) {
     app.MainIni = IniFile::Load(app.Folders.ProgramFile(QString::fromUtf8(kMainIniName.data())).toStdString())
@@ -53,7 +58,8 @@ std::unique_ptr<TfrmMainForm> StartVeltro(AppContext& app) {
     const std::optional<std::string> startFile = StartupFileArgument(app.Arguments);
     TfrmMainForm* form = mainForm.get();
     const auto openStartFile = [form, startFile] {
-        if (startFile) form->OpenFile(QString::fromStdString(*startFile));
+        if (startFile)
+            form->OpenFile(QString::fromStdString(*startFile));
     };
     if (app.WaitWindowMilliseconds > 0) {
         auto* wait = new TfrmWait(app.Folders, form);

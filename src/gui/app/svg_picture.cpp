@@ -8,7 +8,8 @@ namespace veltro {
 
 QPixmap SvgPicture(const QString& path, QSize size) {
     QSvgRenderer renderer(path);
-    if (!renderer.isValid()) return {};
+    if (!renderer.isValid())
+        return {};
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -16,6 +17,8 @@ QPixmap SvgPicture(const QString& path, QSize size) {
     return pixmap;
 }
 
-QIcon SvgIcon(const QString& path) { return QFileInfo::exists(path) ? QIcon(path) : QIcon(); }
+QIcon SvgIcon(const QString& path) {
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
 
 }  // namespace veltro

@@ -9,7 +9,7 @@ namespace veltro {
 // The small window shown while the program starts.
 class TfrmWait : public QDialog {
     Q_OBJECT
-public:
+  public:
     TfrmWait(const ProgramFolders& folders, QWidget* parent);
 };
 

@@ -124,9 +124,11 @@ QColor MarkupRenderer::Background(const std::vector<std::string>& lines, int col
 double MarkupRenderer::FontHeight(const QPaintDevice& device, const TResultText* segment) const {
     // Laying out a large table asks for the same few fonts many thousand times; their heights are kept per
     // resolution of the device.
-    FontKey key{device.logicalDpiY(), segment == nullptr ? std::string() : segment->FontName,
+    FontKey key{device.logicalDpiY(),
+                segment == nullptr ? std::string() : segment->FontName,
                 segment == nullptr ? 0 : segment->Size,
-                segment != nullptr && segment->Bold, segment != nullptr && segment->Italic,
+                segment != nullptr && segment->Bold,
+                segment != nullptr && segment->Italic,
                 segment != nullptr && segment->Underline};
     const auto known = fontHeights_.find(key);
     if (known != fontHeights_.end())

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/results/table/detail_level.h"
 #include "core/results/markup/markup.h"
+#include "core/results/table/detail_level.h"
 #include "gui/results/symbol_pictures.h"
 
 class QPainter;

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -12,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
@@ -143,7 +143,9 @@ void TfrmChildForm::ApplyLanguageTexts() {
     pmAttachments->setTitle(Tr("pmAttachments_15"));
 }
 
-bool TfrmChildForm::ResultsTableVisible() const { return sgResults != nullptr && sgResults->isVisible(); }
+bool TfrmChildForm::ResultsTableVisible() const {
+    return sgResults != nullptr && sgResults->isVisible();
+}
 
 void TfrmChildForm::SetTree(ItemTree tree) {
     tree_ = std::move(tree);
@@ -190,7 +192,9 @@ const TStructItemData* TfrmChildForm::SelectedItemData() const {
     return node == nullptr ? nullptr : &node->Data;
 }
 
-void TfrmChildForm::SelectItem(const TItemsData& node) { tlTreeList->setCurrentIndex(model_->IndexOf(node)); }
+void TfrmChildForm::SelectItem(const TItemsData& node) {
+    tlTreeList->setCurrentIndex(model_->IndexOf(node));
+}
 
 void TfrmChildForm::closeEvent(QCloseEvent* event) {
     if (CloseQuery && !CloseQuery()) {
@@ -217,7 +221,8 @@ void TfrmChildForm::resizeEvent(QResizeEvent* event) {
 // bar when it shows.
 void TfrmChildForm::SizeTreeColumn() {
     int width = tlTreeList->width() - 6;
-    if (tlTreeList->verticalScrollBar()->isVisible()) width -= tlTreeList->verticalScrollBar()->width();
+    if (tlTreeList->verticalScrollBar()->isVisible())
+        width -= tlTreeList->verticalScrollBar()->width();
     tlTreeList->setColumnWidth(0, std::max(width, kTreeMinimumWidth));
 }
 

@@ -3,15 +3,15 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
-#include <vector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <set>
 
-#include "core/results/table/results_table.h"
 #include "core/model/item_tree.h"
 #include "core/model/project.h"
+#include "core/results/table/results_table.h"
 #include "core/structure/structure_editing.h"
 #include "gui/structure/item_images.h"
 #include "platform/program_folders.h"
@@ -37,7 +37,7 @@ class TResultsGrid;
 // the left, its results on the right.
 class TfrmChildForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TfrmChildForm(const ProgramFolders& folders, QWidget* parent = nullptr);
     ~TfrmChildForm() override;
 
@@ -125,18 +125,18 @@ public:
     QAction* pmDelete = nullptr;
     QMenu* pmAttachments = nullptr;
 
-signals:
+  signals:
     void Closed();
     void SelectionChanged();
     // The tree changed in a way the main window's commands depend on.
     void StructureChanged();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     static std::set<TfrmChildForm*>& OpenDocuments();
     void CreateEditing();
     void CreateResults();

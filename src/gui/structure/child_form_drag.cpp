@@ -7,8 +7,8 @@
 #include "core/structure/attachments.h"
 #include "gui/app/message_boxes.h"
 #include "gui/app/texts.h"
-#include "gui/structure/drop_marker_style.h"
 #include "gui/structure/child_form.h"
+#include "gui/structure/drop_marker_style.h"
 #include "gui/structure/struct_tree_model.h"
 
 namespace veltro {
@@ -42,8 +42,8 @@ bool TfrmChildForm::CanDropHere(TfrmChildForm& source, TItemsData& dragged, TIte
     const DropMode mode = CurrentDropMode ? CurrentDropMode() : DropMode::Move;
     const std::set<int32_t> withFiles =
         source.HasAttachments ? ItemIdsWithAttachments(source.AttachmentFolderPath()) : std::set<int32_t>{};
-    return CheckDrop(dragged, source.tree_, target, tree_, mode, source.HasAttachments, HasFileName, withFiles) ==
-           DropCheck::Accepted;
+    return CheckDrop(dragged, source.tree_, target, tree_, mode, source.HasAttachments, HasFileName,
+                     withFiles) == DropCheck::Accepted;
 }
 
 void TfrmChildForm::DropHere(TfrmChildForm& source, TItemsData& dragged, TItemsData& target) {
@@ -51,7 +51,9 @@ void TfrmChildForm::DropHere(TfrmChildForm& source, TItemsData& dragged, TItemsD
     const DropDocument from{source.tree_, source.AttachmentFolderPath(), source.HasAttachments};
     const DropDocument to{tree_, AttachmentFolderPath(), HasAttachments};
     DropResult result;
-    const auto perform = [&] { result = PerformDrop(dragged, from, target, &source == this ? from : to, mode); };
+    const auto perform = [&] {
+        result = PerformDrop(dragged, from, target, &source == this ? from : to, mode);
+    };
     if (&source == this) {
         model_->ChangeStructure(perform);
     } else {
@@ -61,15 +63,19 @@ void TfrmChildForm::DropHere(TfrmChildForm& source, TItemsData& dragged, TItemsD
     source.tlTreeList->expandAll();
     if (result.Outcome == DropOutcome::LevelLimit && Messages != nullptr)
         Messages->Information(Tr("msgMaxLevel_35"));
-    if (result.Outcome != DropOutcome::Done) return;
+    if (result.Outcome != DropOutcome::Done)
+        return;
     HasAttachments = result.TargetHasAttachments;
     Modified = Modified || result.TargetModified;
     source.Modified = source.Modified || result.SourceModified;
     ShowAttachmentMarkers();
-    if (&source != this) source.ShowAttachmentMarkers();
-    if (result.Placed != nullptr) SelectItem(*result.Placed);
+    if (&source != this)
+        source.ShowAttachmentMarkers();
+    if (result.Placed != nullptr)
+        SelectItem(*result.Placed);
     emit StructureChanged();
-    if (&source != this) emit source.StructureChanged();
+    if (&source != this)
+        emit source.StructureChanged();
 }
 
 void TfrmChildForm::SetDropMarkerReorder(bool reorder) {
@@ -77,7 +83,9 @@ void TfrmChildForm::SetDropMarkerReorder(bool reorder) {
     tlTreeList->viewport()->update();
 }
 
-QColor TfrmChildForm::DropMarkerColour() const { return dropMarkerStyle_->Colour(); }
+QColor TfrmChildForm::DropMarkerColour() const {
+    return dropMarkerStyle_->Colour();
+}
 
 void TfrmChildForm::ShowAttachmentMarkers() {
     const std::filesystem::path folder = AttachmentFolderPath();

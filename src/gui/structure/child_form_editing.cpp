@@ -13,8 +13,8 @@
 #include <QUrl>
 
 #include "core/base/language.h"
-#include "core/structure/attachments.h"
 #include "core/model/item_kinds.h"
+#include "core/structure/attachments.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/message_boxes.h"
 #include "gui/app/texts.h"
@@ -30,7 +30,8 @@ void TfrmChildForm::CreateEditing() {
     cbItemName->lineEdit()->installEventFilter(this);
     tlTreeList->installEventFilter(this);
     connect(tlTreeList, &QTreeView::doubleClicked, this, [this] {
-        if (cbItemName->isEnabled()) cbItemName->setFocus();
+        if (cbItemName->isEnabled())
+            cbItemName->setFocus();
     });
 
     pmEdit = new QMenu(this);
@@ -57,15 +58,18 @@ void TfrmChildForm::ShowSelectedItem() {
     cbItemName->setEnabled(node != nullptr && !node->IsRoot() && !IsMeasurementKind(node->Data.Type));
     TrimNameHistory(nameHistory_);
     cbItemName->clear();
-    for (const std::string& name : nameHistory_) cbItemName->addItem(QString::fromStdString(name));
+    for (const std::string& name : nameHistory_)
+        cbItemName->addItem(QString::fromStdString(name));
     cbItemName->setEditText(node != nullptr ? QString::fromStdString(node->Data.Name) : QString());
 }
 
 // Every change typed into the name box becomes the item's name at once.
 void TfrmChildForm::NameBoxEdited(const QString& text) {
-    if (!cbItemName->hasFocus() && !cbItemName->lineEdit()->hasFocus()) return;
+    if (!cbItemName->hasFocus() && !cbItemName->lineEdit()->hasFocus())
+        return;
     TItemsData* node = model_->Node(tlTreeList->currentIndex());
-    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type)) return;
+    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type))
+        return;
     RenameItem(*node, text.toStdString());
     const QModelIndex index = model_->IndexOf(*node);
     emit model_->dataChanged(index, index);
@@ -76,14 +80,17 @@ void TfrmChildForm::NameBoxEdited(const QString& text) {
 // item's attachment files the new name.
 void TfrmChildForm::NameBoxLeft() {
     const TItemsData* node = model_->Node(tlTreeList->currentIndex());
-    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type)) return;
+    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type))
+        return;
     RememberName(nameHistory_, node->Data.Name);
-    if (HasAttachments) RenameItemFiles(*node, AttachmentFolderPath(), HasAttachments);
+    if (HasAttachments)
+        RenameItemFiles(*node, AttachmentFolderPath(), HasAttachments);
 }
 
 bool TfrmChildForm::eventFilter(QObject* watched, QEvent* event) {
     const bool nameBox = watched == cbItemName || watched == cbItemName->lineEdit();
-    if (nameBox && event->type() == QEvent::FocusOut) NameBoxLeft();
+    if (nameBox && event->type() == QEvent::FocusOut)
+        NameBoxLeft();
     // Holding Shift over the tree shows the reorder colour, releasing it the move colour.
     if (watched == tlTreeList && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
@@ -123,7 +130,8 @@ void TfrmChildForm::ShowContextMenu(const QPoint& position) {
 std::vector<QString> TfrmChildForm::SelectedItemAttachments() const {
     const TItemsData* node = model_->Node(tlTreeList->currentIndex());
     std::vector<QString> files;
-    if (node == nullptr || node->IsRoot() || !HasAttachments) return files;
+    if (node == nullptr || node->IsRoot() || !HasAttachments)
+        return files;
     for (const std::filesystem::path& file : ListAttachmentFiles(AttachmentFolderPath())) {
         if (AttachmentItemId(file.filename().string()) == node->Data.ID)
             files.push_back(QString::fromStdString(file.string()));
@@ -133,7 +141,8 @@ std::vector<QString> TfrmChildForm::SelectedItemAttachments() const {
 
 void TfrmChildForm::OpenAttachment(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        if (Messages != nullptr) Messages->Information(Tr("msgFileNotExist_35"));
+        if (Messages != nullptr)
+            Messages->Information(Tr("msgFileNotExist_35"));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -141,7 +150,8 @@ void TfrmChildForm::OpenAttachment(const QString& path) {
 
 void TfrmChildForm::pmDeleteClick() {
     TItemsData* node = model_->Node(tlTreeList->currentIndex());
-    if (node == nullptr || node->Level() < 1 || Messages == nullptr) return;
+    if (node == nullptr || node->Level() < 1 || Messages == nullptr)
+        return;
     const std::string question =
         QuestionAboutName(ActiveLanguageName(), LangText("msgDelItemConfirm_3"), node->Data.Name);
     if (Messages->Question(Tr("mbcConfirmation_20"), QString::fromStdString(question), false) !=

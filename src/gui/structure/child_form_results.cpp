@@ -12,9 +12,9 @@
 #include <optional>
 
 #include "core/base/settings_store.h"
+#include "core/model/record_fields.h"
 #include "core/results/display/display_lines.h"
 #include "core/results/display/inspection_checklists.h"
-#include "core/model/record_fields.h"
 #include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 #include "gui/structure/child_form.h"

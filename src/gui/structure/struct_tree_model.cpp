@@ -18,45 +18,55 @@ QModelIndex StructTreeModel::IndexOf(const TItemsData& node) const {
 }
 
 QModelIndex StructTreeModel::index(int row, int column, const QModelIndex& parent) const {
-    if (column != 0 || row < 0) return {};
-    if (!parent.isValid()) return row == 0 ? IndexOf(tree_->Root()) : QModelIndex();
+    if (column != 0 || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row == 0 ? IndexOf(tree_->Root()) : QModelIndex();
     const TItemsData* child = Node(parent)->Child(row);
     return child == nullptr ? QModelIndex() : IndexOf(*child);
 }
 
 QModelIndex StructTreeModel::parent(const QModelIndex& child) const {
     const TItemsData* node = Node(child);
-    if (node == nullptr || node->Parent() == nullptr) return {};
+    if (node == nullptr || node->Parent() == nullptr)
+        return {};
     return IndexOf(*node->Parent());
 }
 
 int StructTreeModel::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid()) return 1;
-    if (parent.column() != 0) return 0;
+    if (!parent.isValid())
+        return 1;
+    if (parent.column() != 0)
+        return 0;
     return Node(parent)->ChildCount();
 }
 
-int StructTreeModel::columnCount(const QModelIndex&) const { return 1; }
+int StructTreeModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
 
 QVariant StructTreeModel::data(const QModelIndex& index, int role) const {
     const TItemsData* node = Node(index);
-    if (node == nullptr) return {};
+    if (node == nullptr)
+        return {};
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
             return QString::fromStdString(node->Data.Name);
         case Qt::DecorationRole:
-            if (!attachmentIds_ || node->IsRoot()) return images_.Image(ItemTypeImage(node->Data.Type));
-            return images_.ImageWithMarker(attachmentIds_->count(node->Data.ID) ? kAttachmentMarkerImage
-                                                                                : kNoAttachmentMarkerImage,
-                                           ItemTypeImage(node->Data.Type));
+            if (!attachmentIds_ || node->IsRoot())
+                return images_.Image(ItemTypeImage(node->Data.Type));
+            return images_.ImageWithMarker(
+                attachmentIds_->count(node->Data.ID) ? kAttachmentMarkerImage : kNoAttachmentMarkerImage,
+                ItemTypeImage(node->Data.Type));
         default:
             return {};
     }
 }
 
 QVariant StructTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) return header_;
+    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return header_;
     return {};
 }
 
@@ -91,9 +101,11 @@ struct DraggedItem {
 };
 
 std::optional<DraggedItem> ReadDragged(const QMimeData* data) {
-    if (data == nullptr || !data->hasFormat(kItemMimeType)) return std::nullopt;
+    if (data == nullptr || !data->hasFormat(kItemMimeType))
+        return std::nullopt;
     const QList<QByteArray> parts = data->data(kItemMimeType).split(' ');
-    if (parts.size() != 2) return std::nullopt;
+    if (parts.size() != 2)
+        return std::nullopt;
     return DraggedItem{reinterpret_cast<void*>(parts[0].toULongLong()),
                        reinterpret_cast<TItemsData*>(parts[1].toULongLong())};
 }
@@ -102,14 +114,18 @@ std::optional<DraggedItem> ReadDragged(const QMimeData* data) {
 Qt::ItemFlags StructTreeModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractItemModel::flags(index) | Qt::ItemIsDropEnabled;
     const TItemsData* node = Node(index);
-    if (node != nullptr && !node->IsRoot()) flags |= Qt::ItemIsDragEnabled;
+    if (node != nullptr && !node->IsRoot())
+        flags |= Qt::ItemIsDragEnabled;
     return flags;
 }
 
-QStringList StructTreeModel::mimeTypes() const { return {kItemMimeType}; }
+QStringList StructTreeModel::mimeTypes() const {
+    return {kItemMimeType};
+}
 
 QMimeData* StructTreeModel::mimeData(const QModelIndexList& indexes) const {
-    if (indexes.isEmpty() || Node(indexes.front()) == nullptr) return nullptr;
+    if (indexes.isEmpty() || Node(indexes.front()) == nullptr)
+        return nullptr;
     auto* data = new QMimeData;
     data->setData(kItemMimeType, QByteArray::number(reinterpret_cast<quintptr>(Document)) + " " +
                                      QByteArray::number(reinterpret_cast<quintptr>(Node(indexes.front()))));
@@ -120,8 +136,10 @@ QMimeData* StructTreeModel::mimeData(const QModelIndexList& indexes) const {
 // sibling at the drop position.
 static TItemsData* DropTarget(const StructTreeModel& model, int row, const QModelIndex& parent) {
     TItemsData* node = model.Node(parent);
-    if (node == nullptr) return nullptr;
-    if (row < 0 || node->ChildCount() == 0) return node;
+    if (node == nullptr)
+        return nullptr;
+    if (row < 0 || node->ChildCount() == 0)
+        return node;
     return node->Child(std::min(row, node->ChildCount() - 1));
 }
 
@@ -134,7 +152,8 @@ bool StructTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int
 
 bool StructTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                    const QModelIndex& parent) {
-    if (!canDropMimeData(data, action, row, column, parent) || !Drop) return false;
+    if (!canDropMimeData(data, action, row, column, parent) || !Drop)
+        return false;
     const std::optional<DraggedItem> dragged = ReadDragged(data);
     Drop(dragged->Document, *dragged->Node, *DropTarget(*this, row, parent));
     // The documents moved or copied the items themselves; the view must not

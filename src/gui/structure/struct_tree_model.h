@@ -14,7 +14,7 @@ namespace veltro {
 // every item below it, with the item's name and the picture of its kind.
 class StructTreeModel : public QAbstractItemModel {
     Q_OBJECT
-public:
+  public:
     StructTreeModel(ItemTree& tree, const ItemImages& images, QObject* parent = nullptr);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -54,7 +54,7 @@ public:
     // Removes a node with its subtree by `remove`, telling the views around it.
     void RemoveNode(const TItemsData& node, const std::function<void()>& remove);
 
-private:
+  private:
     ItemTree* tree_;
     const ItemImages& images_;
     QString header_;

@@ -19,7 +19,8 @@ TEST(CommandLine, FirstArgumentOpensUnlessReserved) {
         {{"Debug"}, "Debug"},  // the words compare exactly
         {{"/data/Site A.VTO", "testbays"}, "/data/Site A.VTO"},
     };
-    for (const auto& c : cases) EXPECT_EQ(StartupFileArgument(c.arguments), c.file);
+    for (const auto& c : cases)
+        EXPECT_EQ(StartupFileArgument(c.arguments), c.file);
 }
 
 TEST(CommandLine, ServiceModesAndReplyDiagnostics) {

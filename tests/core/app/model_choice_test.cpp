@@ -26,14 +26,15 @@ TEST(ModelChoice, LoadingChecksStoredKeyOrFallsBackToAutoFind) {
         const char* key;
         int level;
     } cases[] = {
-        {"KT805", "KT805", 3}, {"LM947", "LM947", 1}, {"KA77", "AutoFind", 2},  // no menu entry
-        {"kt805", "AutoFind", 2},                                               // identifiers match exactly
-        {"", "AutoFind", 2},   {nullptr, "AutoFind", 2}, {"AutoFind", "AutoFind", 2},
+        {"KT805", "KT805", 3},    {"LM947", "LM947", 1},    {"KA77", "AutoFind", 2},  // no menu entry
+        {"kt805", "AutoFind", 2},  // identifiers match exactly
+        {"", "AutoFind", 2},      {nullptr, "AutoFind", 2}, {"AutoFind", "AutoFind", 2},
     };
     for (const auto& c : cases) {
         MemorySettingsStore settings;
         settings.WriteString("Language", "ENGLISH");
-        if (c.stored != nullptr) settings.WriteString("InstrModel", c.stored);
+        if (c.stored != nullptr)
+            settings.WriteString("InstrModel", c.stored);
         ModelChoice choice{"KT810", 2};
         LoadModelSetting(settings, choice);
         EXPECT_EQ(choice.Key, c.key) << (c.stored ? c.stored : "(none)");
@@ -52,10 +53,11 @@ TEST(ModelChoice, MissingKeyChangesNothing) {
 TEST(ModelTable, MenuOrderVisibleEntriesAndReportedNames) {
     std::vector<std::string_view> visible;
     for (const ModelInfo& model : ModelTable()) {
-        if (model.VisibleInMenu) visible.push_back(model.Key);
+        if (model.VisibleInMenu)
+            visible.push_back(model.Key);
     }
-    EXPECT_EQ(visible, (std::vector<std::string_view>{"KT510", "KT511", "KT805", "KT809", "KT810", "KT842", "KT850",
-                                                       "KT852", "KT895M", "AutoFind"}));
+    EXPECT_EQ(visible, (std::vector<std::string_view>{"KT510", "KT511", "KT805", "KT809", "KT810", "KT842",
+                                                      "KT850", "KT852", "KT895M", "AutoFind"}));
     EXPECT_EQ(ModelTable().size(), 51u);
     const ModelInfo* kt650 = FindModel("KT650");
     ASSERT_NE(kt650, nullptr);

@@ -7,7 +7,8 @@ namespace {
 
 TEST(RecentFiles, OnlyTheNewestEntryIsCompared) {
     RecentFiles recent;
-    for (const char* path : {"A", "A", "B", "A"}) recent.Add(path);
+    for (const char* path : {"A", "A", "B", "A"})
+        recent.Add(path);
     EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"A", "B", "A"}));
     EXPECT_EQ(recent.MenuEntries(), (std::vector<std::string>{"A", "B", "A"}));
 }
@@ -24,7 +25,8 @@ TEST(RecentFiles, SavesTheNewestFourAndEmptiesMissingSlots) {
     EXPECT_EQ(settings.ReadString("File_4"), "");
 
     RecentFiles six;
-    for (const char* path : {"1", "2", "3", "4", "5", "6"}) six.Add(path);
+    for (const char* path : {"1", "2", "3", "4", "5", "6"})
+        six.Add(path);
     six.Save(settings);
     EXPECT_EQ(settings.ReadString("File_1"), "6");
     EXPECT_EQ(settings.ReadString("File_4"), "3");
@@ -53,13 +55,14 @@ TEST(ShortenPath, KeepsTheShortestTailBeginningWithABackslash) {
     } cases[] = {
         {"C:\\Veltro\\Results\\2026\\Site.VTO", "...\\Results\\2026\\Site.VTO"},
         {"C:\\Data\\Workshop Nord Main.VTO", "...\\Workshop Nord Main.VTO"},
-        {"C:\\Data\\Short.VTO", "C:\\Data\\Short.VTO"},           // "\Short.VTO" is not long enough
-        {"C:\\abcdefghijklmn.VTO", "...\\abcdefghijklmn.VTO"},     // 19 characters after the cut
-        {"C:\\abcdefghij.VTO", "C:\\abcdefghij.VTO"},             // exactly 15: not longer
+        {"C:\\Data\\Short.VTO", "C:\\Data\\Short.VTO"},                    // "\Short.VTO" is not long enough
+        {"C:\\abcdefghijklmn.VTO", "...\\abcdefghijklmn.VTO"},             // 19 characters after the cut
+        {"C:\\abcdefghij.VTO", "C:\\abcdefghij.VTO"},                      // exactly 15: not longer
         {"/home/user/projects/site.VTO", "/home/user/projects/site.VTO"},  // no backslash
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ShortenPath(c.path), c.shown) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortenPath(c.path), c.shown) << c.path;
     // Where paths use slashes, the slash takes the backslash's part.
     EXPECT_EQ(ShortenPath("/home/user/Results/2026/Site.VTO", '/'), ".../Results/2026/Site.VTO");
 }

@@ -17,7 +17,7 @@ TEST(IniFile, ReadsLikeTheProfileFunctions) {
         "file=English.ini\n"
         "[main]\n"
         "Other=from the second main section\n");
-    EXPECT_EQ(ini.Value("main", "key"), "first value");  // case-insensitive, first match, trimmed
+    EXPECT_EQ(ini.Value("main", "key"), "first value");   // case-insensitive, first match, trimmed
     EXPECT_EQ(ini.Value("Main", "Quoted"), "\"a\\tb\"");  // no unquoting, no escapes
     EXPECT_EQ(ini.Value("Main", "; comment"), std::nullopt);
     EXPECT_EQ(ini.Value("Main", "Other"), std::nullopt);  // only the first section of a name counts

@@ -28,9 +28,11 @@ std::set<std::string> KeysUsedInCode() {
     std::set<std::string> keys;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(VELTRO_SOURCE_DIR) / "src")) {
         const std::string extension = entry.path().extension().string();
-        if (extension != ".cpp" && extension != ".h") continue;
+        if (extension != ".cpp" && extension != ".h")
+            continue;
         const std::string text = ReadFile(entry.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator();
+             ++it)
             keys.insert((*it)[1].str());
     }
     return keys;
@@ -42,10 +44,13 @@ std::set<std::string> KeysOf(const std::string& bytes) {
     std::string line;
     bool inLanguage = false;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == '[') inLanguage = line == "[Language]";
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() == '[')
+            inLanguage = line == "[Language]";
         const auto equals = line.find('=');
-        if (inLanguage && equals != std::string::npos && line.front() != ';') keys.insert(line.substr(0, equals));
+        if (inLanguage && equals != std::string::npos && line.front() != ';')
+            keys.insert(line.substr(0, equals));
     }
     return keys;
 }
@@ -55,7 +60,8 @@ TEST(LanguageFiles, HoldEveryKeyTheCodeUses) {
     ASSERT_FALSE(used.empty());
     for (const char* file : {"English.ini", "Deutsch.ini"}) {
         const IniFile ini = IniFile::Parse(ReadFile(fs::path(VELTRO_SOURCE_DIR) / "data" / file));
-        for (const std::string& key : used) EXPECT_TRUE(ini.Value("Language", key).has_value()) << key << " in " << file;
+        for (const std::string& key : used)
+            EXPECT_TRUE(ini.Value("Language", key).has_value()) << key << " in " << file;
     }
 }
 

@@ -17,7 +17,8 @@ const IniFile kMainIni = IniFile::Parse(
 
 std::vector<std::string> Sections(const LanguageList& list) {
     std::vector<std::string> names;
-    for (const LanguageChoice& choice : list.Choices) names.push_back(choice.Section);
+    for (const LanguageChoice& choice : list.Choices)
+        names.push_back(choice.Section);
     return names;
 }
 
@@ -44,7 +45,8 @@ TEST(LanguageList, StoredIndexPreselectsByPositionInTheShortenedList) {
 
 TEST(LanguageList, ActiveLanguageWithoutSectionOffersEnglishOnly) {
     MemorySettingsStore settings;
-    const LanguageList list = ReadLanguageList(kMainIni, "KLINGON", settings, [](const std::string&) { return true; });
+    const LanguageList list =
+        ReadLanguageList(kMainIni, "KLINGON", settings, [](const std::string&) { return true; });
     EXPECT_FALSE(list.ActiveSectionFound);
     ASSERT_EQ(list.Choices.size(), 1u);
     EXPECT_EQ(list.Choices[0].Section, "ENGLISH");
@@ -84,7 +86,8 @@ TEST(StartupLanguage, StoredLanguageNamesFileAndHelp) {
 }
 
 TEST(IsBareFileName, RefusesAnythingButAPlainName) {
-    for (const char* good : {"English.ini", "Deutsch.ini", "index_de.html", "a b.ini"}) EXPECT_TRUE(IsBareFileName(good));
+    for (const char* good : {"English.ini", "Deutsch.ini", "index_de.html", "a b.ini"})
+        EXPECT_TRUE(IsBareFileName(good));
     for (const char* bad : {"", ".", "..", "../English.ini", "sub/English.ini", "C:English.ini", "..\\x.ini"})
         EXPECT_FALSE(IsBareFileName(bad)) << bad;
 }

@@ -31,11 +31,13 @@ TEST(LangText, LineBreakMarksMissingKeysAndDecoding) {
         {"missing_15", "**"},
         {"TWOLINES_35", "first\nsecond"},
     };
-    for (const auto& c : cases) EXPECT_EQ(texts.Text(c.key), c.expected) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(texts.Text(c.key), c.expected) << c.key;
 }
 
 TEST(LangText, NumberedTextTable) {
-    const LanguageTexts texts = Texts("[Language]\ntext0=Not evaluated\ntext20=Failed\ntext600=last\ntext601=beyond\n");
+    const LanguageTexts texts =
+        Texts("[Language]\ntext0=Not evaluated\ntext20=Failed\ntext600=last\ntext601=beyond\n");
     EXPECT_EQ(texts.NumberedText(0), "Not evaluated");
     EXPECT_EQ(texts.NumberedText(20), "Failed");
     EXPECT_EQ(texts.NumberedText(600), "last");

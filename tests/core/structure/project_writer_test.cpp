@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/results/item_results.h"
 #include "core/model/record_fields.h"
+#include "core/results/item_results.h"
 #include "core/structure/certificate_keys.h"
 #include "core/structure/project_lines.h"
 #include "project_test_support.h"

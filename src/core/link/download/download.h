@@ -5,8 +5,8 @@
 
 #include "core/base/code_page.h"
 #include "core/link/download/download_outcome.h"
-#include "core/link/identity/identification.h"
 #include "core/link/download/r1/r1_session.h"
+#include "core/link/identity/identification.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/session_ui.h"
 

@@ -4,10 +4,10 @@
 
 #include "core/base/code_page.h"
 #include "core/link/download/download_outcome.h"
-#include "core/model/instrument_data.h"
 #include "core/link/identity/model_table.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/session_ui.h"
+#include "core/model/instrument_data.h"
 
 namespace veltro {
 

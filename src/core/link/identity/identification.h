@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/instrument_data.h"
-#include "core/link/wire/link_clock.h"
 #include "core/link/identity/model_table.h"
+#include "core/link/wire/link_clock.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/serial_port.h"
 #include "core/link/wire/session_ui.h"
+#include "core/model/instrument_data.h"
 
 namespace veltro {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "core/model/instrument_data.h"
 #include "core/link/identity/model_table.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/session_ui.h"
+#include "core/model/instrument_data.h"
 
 namespace veltro {
 

@@ -41,9 +41,15 @@ const std::vector<ModelInfo>& ModelTable() {
         {"KT610H", "KT 610H", 2, A, R1, kNoNames, kHidden, {"KT 610H"}},
         {"KT620", "KT 620", 2, A, R1, kNoNames, kHidden, {"KT 620"}},
         {"KT630", "KT 630", 2, A, R1, kNoNames, kHidden, {"KT 630"}},
-        {"KT650", "KT 650", 3, A, R1, kNames, kHidden,
-         {"KT 650", "KT 650B", "KT 650BT", "DX 61", "DX 61T", "DX 63", "DX 64", "DX 63T", "DX 70", "DX 70T", "DXP",
-          "DXP-T"}},
+        {"KT650",
+         "KT 650",
+         3,
+         A,
+         R1,
+         kNames,
+         kHidden,
+         {"KT 650", "KT 650B", "KT 650BT", "DX 61", "DX 61T", "DX 63", "DX 64", "DX 63T", "DX 70", "DX 70T",
+          "DXP", "DXP-T"}},
         {"KT510", "KT 510", 1, E, RG, kNoNames, kVisible, {"KT 510"}},
         {"KT511", "KT 511", 1, E, RG, kNoNames, kVisible, {"KT 511"}},
         {"KT805", "KT 805", 3, A, R1, kNoNames, kVisible, {"KT 805"}},
@@ -82,7 +88,8 @@ const std::vector<ModelInfo>& ModelTable() {
 
 const ModelInfo* FindModel(std::string_view key) {
     const std::vector<ModelInfo>& table = ModelTable();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const ModelInfo& m) { return m.Key == key; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const ModelInfo& m) { return m.Key == key; });
     return found == table.end() ? nullptr : &*found;
 }
 

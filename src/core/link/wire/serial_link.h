@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/link/wire/link_clock.h"
 #include "core/link/identity/model_table.h"
+#include "core/link/wire/link_clock.h"
 #include "core/link/wire/serial_port.h"
 #include "core/link/wire/session_ui.h"
 

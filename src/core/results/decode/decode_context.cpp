@@ -45,6 +45,8 @@ void DecodeContext::ReadSetting(uint8_t& setting, std::string_view text, std::in
         setting = static_cast<uint8_t>(*value);
 }
 
-bool DecodeContext::LimitIsImpedance() const { return veltro::LimitIsImpedance(EditionKey); }
+bool DecodeContext::LimitIsImpedance() const {
+    return veltro::LimitIsImpedance(EditionKey);
+}
 
 }  // namespace veltro

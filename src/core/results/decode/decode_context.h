@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/results/decode/results_data.h"
 #include "core/model/struct_item.h"
+#include "core/results/decode/results_data.h"
 
 namespace veltro {
 

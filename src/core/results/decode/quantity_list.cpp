@@ -619,7 +619,8 @@ const FamilySettings* DecodedSettings(const TResultsData& data, int code) {
 
 bool ClearDecodedFamily(TResultsData& data, int code) {
     const FamilyOfCodes* family = FamilyOf(code);
-    if (family == nullptr) return false;
+    if (family == nullptr)
+        return false;
     family->Clear(data);
     return true;
 }

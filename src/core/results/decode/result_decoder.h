@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/results/decode/results_data.h"
 #include "core/model/struct_item.h"
+#include "core/results/decode/results_data.h"
 
 namespace veltro {
 

@@ -10,11 +10,15 @@ bool IsNumberCharacter(char c) {
            c == '>';
 }
 
-bool IsNotMeasured(std::string_view text) { return !text.empty() && text.front() == '-'; }
+bool IsNotMeasured(std::string_view text) {
+    return !text.empty() && text.front() == '-';
+}
 
 }  // namespace
 
-void SetValue(TResultValue& quantity, std::string_view text) { quantity.Value = std::string(text); }
+void SetValue(TResultValue& quantity, std::string_view text) {
+    quantity.Value = std::string(text);
+}
 
 void SetNamedValue(TResultValue& quantity, std::string_view text) {
     if (text.empty() || text == kLimitNotSet || text.starts_with("#S")) {
@@ -22,7 +26,8 @@ void SetNamedValue(TResultValue& quantity, std::string_view text) {
         return;
     }
     std::size_t number = 0;
-    while (number < text.size() && IsNumberCharacter(text[number])) ++number;
+    while (number < text.size() && IsNumberCharacter(text[number]))
+        ++number;
     quantity.Value = std::string(text.substr(0, number));
     quantity.Unit = std::string(text.substr(number)) + quantity.Unit;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/results/decode/result_decoder.h"
 #include "core/results/display/display_builders.h"
 #include "core/results/display/function_names.h"
-#include "core/results/decode/result_decoder.h"
 
 namespace veltro {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "core/base/language.h"
+#include "core/results/decode/value_text.h"
 #include "core/results/display/supply_system.h"
 #include "core/results/display/text_wrap.h"
-#include "core/results/decode/value_text.h"
 
 namespace veltro {
 

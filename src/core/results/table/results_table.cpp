@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "core/base/language.h"
+#include "core/model/item_kinds.h"
+#include "core/results/markup/markup.h"
 #include "core/results/table/clipboard_text.h"
 #include "core/results/table/item_path.h"
-#include "core/results/markup/markup.h"
 #include "core/results/verdicts/verdict_evaluation.h"
-#include "core/model/item_kinds.h"
 
 namespace veltro {
 namespace {

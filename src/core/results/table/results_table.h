@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/results/table/detail_level.h"
 #include "core/model/item_tree.h"
+#include "core/results/table/detail_level.h"
 
 namespace veltro {
 

@@ -8,27 +8,32 @@ namespace {
 using enum Verdict;
 
 // Rows "0" to "6" of the status table; nullopt: not in the mapping.
-constexpr std::array<std::optional<Verdict>, 7> kMappingA = {Passed, NotEvaluated, Failed, Failed2, High, Low,
-                                                             std::nullopt};
-constexpr std::array<std::optional<Verdict>, 7> kMappingB = {None, Passed, Failed, Failed2, std::nullopt,
-                                                             std::nullopt, std::nullopt};
-constexpr std::array<std::optional<Verdict>, 7> kMappingC = {Passed, Failed, Failed2, None, None, NotEvaluated,
-                                                             Blank};
+constexpr std::array<std::optional<Verdict>, 7> kMappingA = {Passed, NotEvaluated, Failed,      Failed2,
+                                                             High,   Low,          std::nullopt};
+constexpr std::array<std::optional<Verdict>, 7> kMappingB = {None,         Passed,       Failed,      Failed2,
+                                                             std::nullopt, std::nullopt, std::nullopt};
+constexpr std::array<std::optional<Verdict>, 7> kMappingC = {Passed, Failed,       Failed2, None,
+                                                             None,   NotEvaluated, Blank};
 
 }  // namespace
 
 std::optional<StatusMapping> StatusMappingOf(int code) {
     if ((code >= 40 && code <= 43) || (code >= 51 && code <= 81) || code == 201 || code == 202)
         return StatusMapping::A;
-    if (code == 204 || code == 206 || code == 207) return StatusMapping::B;
-    if ((code >= 1 && code <= 39) || (code >= 101 && code <= 127)) return StatusMapping::C;
+    if (code == 204 || code == 206 || code == 207)
+        return StatusMapping::B;
+    if ((code >= 1 && code <= 39) || (code >= 101 && code <= 127))
+        return StatusMapping::C;
     return std::nullopt;
 }
 
 std::optional<Verdict> MapStatus(StatusMapping mapping, std::string_view status, int code) {
-    if (status.size() != 1 || status[0] < '0' || status[0] > '6') return std::nullopt;
+    if (status.size() != 1 || status[0] < '0' || status[0] > '6')
+        return std::nullopt;
     const auto row = static_cast<std::size_t>(status[0] - '0');
-    const auto& table = mapping == StatusMapping::A ? kMappingA : mapping == StatusMapping::B ? kMappingB : kMappingC;
+    const auto& table = mapping == StatusMapping::A   ? kMappingA
+                        : mapping == StatusMapping::B ? kMappingB
+                                                      : kMappingC;
     const std::optional<Verdict> verdict = table[row];
     if (mapping == StatusMapping::A && (verdict == High || verdict == Low) && code != 80 && code != 81)
         return std::nullopt;

@@ -1,7 +1,7 @@
 #include "core/results/verdicts/verdict_evaluation.h"
 
-#include "core/results/decode/quantity_list.h"
 #include "core/model/item_kinds.h"
+#include "core/results/decode/quantity_list.h"
 
 namespace veltro {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/results/decode/result_decoder.h"
 #include "core/model/item_tree.h"
+#include "core/results/decode/result_decoder.h"
 
 namespace veltro {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/model/instrument_data.h"
 #include "core/link/wire/link_test_session.h"
+#include "core/model/instrument_data.h"
 
 namespace veltro::testing {
 

@@ -12,9 +12,9 @@
 
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
+#include "core/results/decode/result_decoder.h"
 #include "core/results/display/display_lines.h"
 #include "core/results/display/inspection_checklists.h"
-#include "core/results/decode/result_decoder.h"
 
 namespace veltro {
 namespace {

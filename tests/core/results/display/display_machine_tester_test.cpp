@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/results/display/display_lines.h"
 #include "core/results/decode/result_decoder.h"
+#include "core/results/display/display_lines.h"
 #include "display_test_support.h"
 #include "support/marked_language.h"
 

@@ -8,8 +8,8 @@
 
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
-#include "core/results/display/display_lines.h"
 #include "core/results/decode/result_decoder.h"
+#include "core/results/display/display_lines.h"
 #include "display_test_support.h"
 #include "support/marked_language.h"
 

@@ -10,9 +10,9 @@
 
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
+#include "core/results/decode/result_decoder.h"
 #include "core/results/display/display_lines.h"
 #include "core/results/markup/graph_scales.h"
-#include "core/results/decode/result_decoder.h"
 
 namespace veltro {
 namespace {

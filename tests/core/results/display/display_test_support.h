@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/results/display/display_lines.h"
 #include "core/results/decode/result_decoder.h"
+#include "core/results/display/display_lines.h"
 
 namespace veltro::testing {
 

@@ -39,7 +39,8 @@ TEST(MeasurementVerdict, RecordsInOrder) {
         {"unknown code", Measurement({"F;999;0;0;"}), kItemUnreadable},
         {"no records keeps the start value", Measurement({}), kItemPassed},
     };
-    for (const auto& c : cases) EXPECT_EQ(EvaluateMeasurementItem(c.item, ""), c.verdict) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(EvaluateMeasurementItem(c.item, ""), c.verdict) << c.name;
 }
 
 // Builds: root / board (31) with a passed measurement and two sub-boards (32)
@@ -63,7 +64,8 @@ ItemTree Installation(const char* firstSubBoard, const char* secondSubBoard) {
 }
 
 TEST(RollUp, FailedSubGroupWinsOverIncompleteInAnyOrder) {
-    for (const auto& [first, second] : {std::pair{kNotEvaluated, kFailed}, std::pair{kFailed, kNotEvaluated}}) {
+    for (const auto& [first, second] :
+         {std::pair{kNotEvaluated, kFailed}, std::pair{kFailed, kNotEvaluated}}) {
         ItemTree tree = Installation(first, second);
         EvaluateVerdicts(tree, "");
         const TItemsData& board = *tree.Root().Child(0)->Child(0);

@@ -13,13 +13,12 @@ TEST(StatusMapping, ThreeMappingsOverTheStatusDigits) {
         const char* status;
         std::optional<Verdict> verdict;
     } cases[] = {
-        {51, "3", Failed2},       {204, "3", Failed2},      {2, "3", None},
-        {51, "1", NotEvaluated},  {204, "1", Passed},       {2, "1", Failed},
-        {51, "0", Passed},        {204, "0", None},         {2, "0", Passed},
-        {80, "4", High},          {81, "5", Low},           {51, "4", std::nullopt},
-        {2, "5", NotEvaluated},   {2, "6", Blank},          {2, "4", None},
-        {206, "4", std::nullopt}, {51, "7", std::nullopt},  {51, "", std::nullopt},
-        {51, "00", std::nullopt}, {102, "2", Failed2},      {301, "0", std::nullopt},
+        {51, "3", Failed2},       {204, "3", Failed2},    {2, "3", None},           {51, "1", NotEvaluated},
+        {204, "1", Passed},       {2, "1", Failed},       {51, "0", Passed},        {204, "0", None},
+        {2, "0", Passed},         {80, "4", High},        {81, "5", Low},           {51, "4", std::nullopt},
+        {2, "5", NotEvaluated},   {2, "6", Blank},        {2, "4", None},           {206, "4", std::nullopt},
+        {51, "7", std::nullopt},  {51, "", std::nullopt}, {51, "00", std::nullopt}, {102, "2", Failed2},
+        {301, "0", std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<StatusMapping> mapping = StatusMappingOf(c.code);

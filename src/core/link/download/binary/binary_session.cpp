@@ -10,9 +10,9 @@
 
 #include "core/base/language.h"
 #include "core/link/download/binary/binary_session_file.h"
+#include "core/link/download/variant_download.h"
 #include "core/link/identity/identification.h"
 #include "core/link/identity/instrument_identity.h"
-#include "core/link/download/variant_download.h"
 
 namespace veltro {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/base/code_page.h"
-#include "core/model/instrument_data.h"
 #include "core/link/identity/model_table.h"
+#include "core/model/instrument_data.h"
 #include "core/results/binary/conversion_messages.h"
 
 namespace veltro {

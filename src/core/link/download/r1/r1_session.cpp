@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/base/language.h"
-#include "core/link/identity/identification.h"
-#include "core/link/identity/instrument_identity.h"
 #include "core/link/download/r1/r1_exchange.h"
 #include "core/link/download/r1/r1_names.h"
 #include "core/link/download/r1/r1_records.h"
+#include "core/link/identity/identification.h"
+#include "core/link/identity/instrument_identity.h"
 
 namespace veltro {
 namespace {

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "core/link/download/download_outcome.h"
-#include "core/link/wire/link_clock.h"
-#include "core/link/identity/model_table.h"
 #include "core/link/download/r1/r1_download.h"
+#include "core/link/identity/model_table.h"
+#include "core/link/wire/link_clock.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/serial_port.h"
 #include "core/link/wire/session_ui.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/base/code_page.h"
-#include "core/model/instrument_data.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/session_ui.h"
+#include "core/model/instrument_data.h"
 
 namespace veltro {
 

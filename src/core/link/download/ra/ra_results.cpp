@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/base/language.h"
-#include "core/link/wire/link_numbers.h"
-#include "core/link/download/ra/packed_records.h"
 #include "core/link/download/r1/r1_exchange.h"
+#include "core/link/download/ra/packed_records.h"
 #include "core/link/download/ra/ra_exchange.h"
+#include "core/link/wire/link_numbers.h"
 #include "core/results/markup/markup.h"
 
 namespace veltro {

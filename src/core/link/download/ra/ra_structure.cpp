@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/base/language.h"
-#include "core/link/wire/link_numbers.h"
 #include "core/link/download/ra/ra_exchange.h"
+#include "core/link/wire/link_numbers.h"
 
 namespace veltro {
 namespace {

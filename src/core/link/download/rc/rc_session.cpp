@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/base/language.h"
-#include "core/link/identity/instrument_identity.h"
 #include "core/link/download/rc/rc_records.h"
 #include "core/link/download/variant_download.h"
+#include "core/link/identity/instrument_identity.h"
 
 namespace veltro {
 

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/results/decode/decode_context.h"
 #include "core/model/result_value.h"
+#include "core/results/decode/decode_context.h"
 #include "core/results/decode/value_text.h"
 
 namespace veltro {

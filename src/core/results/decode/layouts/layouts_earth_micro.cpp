@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "core/results/decode/layouts/family_fields.h"
 #include "core/results/decode/function_layout.h"
+#include "core/results/decode/layouts/family_fields.h"
 #include "core/results/decode/layouts/layout_field_rules.h"
 #include "core/results/decode/value_text.h"
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/results/decode/layouts/family_fields.h"
 #include "core/results/decode/function_layout.h"
+#include "core/results/decode/layouts/family_fields.h"
 #include "core/results/decode/layouts/layout_field_rules.h"
 #include "core/results/decode/value_text.h"
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "core/base/language.h"
-#include "core/results/decode/layouts/family_fields.h"
 #include "core/results/decode/function_layout.h"
+#include "core/results/decode/layouts/family_fields.h"
 #include "core/results/decode/layouts/layout_field_rules.h"
 #include "core/results/decode/value_text.h"
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/results/binary/binary_test_encoder.h"
 #include "core/link/download/binary/binary_session_file.h"
 #include "core/link/download/variant_download.h"
+#include "core/results/binary/binary_test_encoder.h"
 #include "core/structure/project_reader.h"
 #include "support/download_file_blocks.h"
 #include "support/latin1_code_page.h"

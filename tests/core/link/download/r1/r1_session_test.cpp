@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/link/wire/link_numbers.h"
 #include "core/link/download/r1/r1_session.h"
+#include "core/link/wire/link_numbers.h"
 #include "support/marked_language.h"
 #include "support/scripted_instrument.h"
 
