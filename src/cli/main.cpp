@@ -11,6 +11,7 @@
 #include "cli/identify_command.h"
 #include "cli/project_commands.h"
 #include "cli/show_command.h"
+#include "cli/usage.h"
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
 #include "core/base/language_list.h"
@@ -26,6 +27,7 @@ struct Options {
     QString ProgramDir;
     QString SettingsFile;
     bool Version = false;
+    bool Help = false;
     QStringList Command;
 };
 
@@ -36,6 +38,8 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
         const QString& argument = arguments[i];
         if (argument == "--version") {
             options.Version = true;
+        } else if (argument == "--help") {
+            options.Help = true;
         } else if (argument == "--program-dir" || argument == "--settings") {
             if (i + 1 >= arguments.size())
                 return false;
@@ -64,15 +68,6 @@ void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& 
     }
 }
 
-void PrintUsage() {
-    std::cerr << "usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] COMMAND ...\n"
-                 "commands: tree FILE [--json], convert IN OUT, decode RECORD [--protver N] [--edition KEY] "
-                 "[--json],\n"
-                 "          show FILE [--item ID] [--level full|medium|low] [--sub] [--width N],\n"
-                 "          identify --port P [--baud B] [--model KEY],\n"
-                 "          download --port P [--baud B] [--model KEY] --out FILE\n";
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,8 +76,13 @@ int main(int argc, char* argv[]) {
 
     Options options;
     if (!ParseOptions(QCoreApplication::arguments(), options)) {
-        PrintUsage();
+        veltro::cli::PrintSynopses(std::cerr);
         return 2;
+    }
+    // The help needs neither the program folder nor the settings.
+    if (options.Help) {
+        veltro::cli::PrintHelp(std::cout);
+        return 0;
     }
     const veltro::ProgramFolders folders = veltro::ResolveProgramFolders(options.ProgramDir);
     auto settings = options.SettingsFile.isEmpty() ? veltro::QtSettingsStore::ForCurrentUser()
@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (options.Command.isEmpty()) {
-        PrintUsage();
+        veltro::cli::PrintSynopses(std::cerr);
         return 2;
     }
     veltro::QtCodePages codePages;
@@ -103,6 +103,16 @@ int main(int argc, char* argv[]) {
         codePages, settings->ReadInt("CodePage").value_or(veltro::kDefaultCodePage)};
     const QString command = options.Command.front();
     const QStringList rest = options.Command.mid(1);
+    if (command == "help") {
+        if (rest.isEmpty()) {
+            veltro::cli::PrintHelp(std::cout);
+            return 0;
+        }
+        if (veltro::cli::PrintCommandHelp(std::cout, rest.front().toStdString()))
+            return 0;
+        std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << rest.front().toStdString() << "\n";
+        return 2;
+    }
     if (command == "tree")
         return veltro::cli::TreeCommand(context, rest);
     if (command == "convert")
@@ -116,6 +126,6 @@ int main(int argc, char* argv[]) {
     if (command == "download")
         return veltro::cli::DownloadCommand(context, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
-    PrintUsage();
+    veltro::cli::PrintSynopses(std::cerr);
     return 2;
 }

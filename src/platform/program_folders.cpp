@@ -16,6 +16,12 @@ bool CanWriteInto(const QString& folder) {
     return probe.open();
 }
 
+// The program's data beside the executable: the build tree's staged folder, or a program folder unpacked as
+// a whole (as on Windows).
+bool HoldsProgramData(const QString& folder) {
+    return QFileInfo::exists(QDir(folder).filePath("Veltro_Main.ini"));
+}
+
 bool MakeWorkingFolders(const QString& base) {
     QDir dir(base);
     for (const char* name : kWorkingFolders) {
@@ -51,11 +57,20 @@ ProgramFolders ResolveProgramFolders(const QString& explicitDir) {
     QString program = explicitDir;
     if (program.isEmpty())
         program = qEnvironmentVariable("VELTRO_PROGRAM_DIR");
-    if (program.isEmpty())
+    // An installed program keeps its data in the shared data folder (share/veltro beside bin/), which is
+    // read-only: its working folders always go to the user's data folder.
+    bool installed = false;
+    if (program.isEmpty()) {
         program = QCoreApplication::applicationDirPath();
+        const QString shared = QDir(program).filePath(QStringLiteral(VELTRO_INSTALLED_DATA_DIR));
+        if (!HoldsProgramData(program) && HoldsProgramData(shared)) {
+            program = QDir::cleanPath(shared);
+            installed = true;
+        }
+    }
     folders.Program = QFileInfo(program).absoluteFilePath();
 
-    if (CanWriteInto(folders.Program) && MakeWorkingFolders(folders.Program)) {
+    if (!installed && CanWriteInto(folders.Program) && MakeWorkingFolders(folders.Program)) {
         folders.Working = folders.Program;
         return folders;
     }

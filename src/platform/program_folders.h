@@ -23,7 +23,9 @@ struct ProgramFolders {
 };
 
 // The program folder: `explicitDir` when given, else VELTRO_PROGRAM_DIR, else
-// the folder of the executable. The working folders are created when missing.
+// the folder of the executable when it holds the program's data, else the
+// installed data folder (share/veltro beside the executable's bin/). The
+// working folders are created when missing.
 ProgramFolders ResolveProgramFolders(const QString& explicitDir);
 
 }  // namespace veltro

@@ -1,12 +1,9 @@
 #include "platform/qt_serial_port.h"
 
-#include <QFile>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
+#include "platform/port_open_failure.h"
 
 namespace veltro {
 namespace {
@@ -16,49 +13,6 @@ namespace {
 constexpr int kPollWaitMs = 2;
 // How long a write may take to leave; the instruments' commands are a few bytes.
 constexpr int kWriteTimeoutMs = 1000;
-
-// QSerialPort reports a device the user may not open and a device that another program holds (or has
-// locked) with the same error; the device's own permissions tell the two apart where the port is a device
-// file. A Windows COM port has no such permissions: there "access denied" means that the port is in use.
-bool MayOpenDevice(const QString& portName) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(portName);
-    return true;
-#else
-    const QString location = portName.contains('/') ? portName : QStringLiteral("/dev/") + portName;
-    return ::access(QFile::encodeName(location).constData(), R_OK | W_OK) == 0;
-#endif
-}
-
-// Why the port did not open, in plain words, followed by the system's own text.
-std::string OpenFailureReason(const QSerialPort& port, const QString& portName) {
-    QString words;
-    switch (port.error()) {
-        case QSerialPort::DeviceNotFoundError:
-            words = QStringLiteral("No such port");
-            break;
-        case QSerialPort::PermissionError:
-            words = MayOpenDevice(portName) ? QStringLiteral("The port is in use by another program")
-                                            : QStringLiteral("No permission on the device");
-            break;
-        case QSerialPort::OpenError:
-            words = QStringLiteral("The port is already open");
-            break;
-        case QSerialPort::ResourceError:
-            words = QStringLiteral("The device is not available");
-            break;
-        case QSerialPort::UnsupportedOperationError:
-            words = QStringLiteral("The device does not accept the port settings");
-            break;
-        default:
-            break;
-    }
-    const QString system = port.errorString();
-    if (words.isEmpty())
-        return system.toStdString();
-    return (system.isEmpty() ? words : words + QStringLiteral(" (") + system + QStringLiteral(")"))
-        .toStdString();
-}
 
 std::vector<uint8_t> Bytes(const QByteArray& data) {
     return std::vector<uint8_t>(data.begin(), data.end());
@@ -83,7 +37,7 @@ bool QtSerialPort::Open(std::string& reason) {
     // Graph records and binary downloads arrive in long bursts; nothing is ever dropped for lack of room.
     port_->setReadBufferSize(0);
     if (!port_->open(QIODevice::ReadWrite)) {
-        reason = OpenFailureReason(*port_, portName_);
+        reason = PortOpenFailureReason(port_->error(), DeviceAccessOf(portName_), port_->errorString());
         port_->clearError();
         return false;
     }

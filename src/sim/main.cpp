@@ -36,6 +36,18 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: veltro-sim --instrument FILE [--link PATH] [--baud N] [--log FILE]";
 
+constexpr std::string_view kHelp =
+    "veltro-sim answers as an instrument on a pseudo-terminal, for trying Veltro without hardware and for\n"
+    "reproducing a transfer. It prints the device path on the first line of its output and runs until it\n"
+    "is interrupted.\n\n"
+    "Options:\n"
+    "  --instrument FILE  the instrument: model, link family, identity, stored structure and records,\n"
+    "                     faults (the files in the sim folder of the program's data)\n"
+    "  --link PATH        also make PATH a symbolic link to the device\n"
+    "  --baud N           pace the replies like a line at N baud\n"
+    "  --log FILE         write every command heard to FILE\n"
+    "  --help             print this help\n";
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) {
@@ -159,6 +171,10 @@ int Serve(const PseudoTerminal& terminal, SimulatedInstrument& instrument, Paced
 }
 
 int Run(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kUsage << "\n\n" << kHelp;
+        return 0;
+    }
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::cerr << kUsage << '\n';

@@ -1,10 +1,12 @@
-// The Qt adapters of the core's interfaces: settings in a file and code pages.
+// The Qt adapters of the core's interfaces: settings in a file, code pages and why a port did not open.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/port_open_failure.h"
 #include "platform/qt_code_page.h"
 #include "platform/qt_settings_store.h"
+#include "support/marked_language.h"
 
 using namespace veltro;
 
@@ -15,6 +17,8 @@ class TestPlatformAdapters : public QObject {
     void settingsFileKeepsValuesAndFlagsAsIntegers();
     void flagsReadInBothForms();
     void codePagesDecodeAndEncode();
+    void portOpenFailureSaysWhatToDo_data();
+    void portOpenFailureSaysWhatToDo();
 };
 
 void TestPlatformAdapters::settingsFileKeepsValuesAndFlagsAsIntegers() {
@@ -64,6 +68,38 @@ void TestPlatformAdapters::codePagesDecodeAndEncode() {
     const QtCodePageConverter unknown(4711);
     QCOMPARE(unknown.CodePage(), 1252);
     QCOMPARE(QString::fromStdString(unknown.ToUtf8("\xE4")), QString::fromUtf8("ä"));
+}
+
+void TestPlatformAdapters::portOpenFailureSaysWhatToDo_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("mayOpen");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("reason");
+    const QString system = "Permission denied";
+    // A device the user may not open names the group that owns it; one the user may open is held by
+    // another program.
+    QTest::newRow("no permission") << int(QSerialPort::PermissionError) << false << "dialout"
+                                   << "<msgPortNoPermission_35> (Permission denied)\n<msgPortJoinGroup_35> "
+                                      "dialout\n<msgPortLogInAgain_35>";
+    QTest::newRow("no permission, owner unknown") << int(QSerialPort::PermissionError) << false << ""
+                                                  << "<msgPortNoPermission_35> (Permission denied)";
+    QTest::newRow("in use") << int(QSerialPort::PermissionError) << true << "dialout"
+                            << "<msgPortInUse_35> (Permission denied)";
+    QTest::newRow("missing") << int(QSerialPort::DeviceNotFoundError) << true << ""
+                             << "<msgPortNotFound_35> (Permission denied)";
+    QTest::newRow("other error: the system's text") << int(QSerialPort::UnknownError) << true << "" << system;
+}
+
+void TestPlatformAdapters::portOpenFailureSaysWhatToDo() {
+    QFETCH(int, error);
+    QFETCH(bool, mayOpen);
+    QFETCH(QString, group);
+    QFETCH(QString, reason);
+    testing::MarkedLanguage language{"msgPortNoPermission_35", "msgPortJoinGroup_35", "msgPortLogInAgain_35",
+                                     "msgPortInUse_35", "msgPortNotFound_35"};
+    const std::string text = PortOpenFailureReason(static_cast<QSerialPort::SerialPortError>(error),
+                                                   PortDeviceAccess{mayOpen, group}, "Permission denied");
+    QCOMPARE(QString::fromStdString(text), reason);
 }
 
 QTEST_MAIN(TestPlatformAdapters)

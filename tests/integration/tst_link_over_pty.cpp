@@ -36,8 +36,8 @@ QString WriteInstrument(const QTemporaryDir& dir, const QByteArray& text) {
 struct ProgramSide {
     explicit ProgramSide(const QString& device, int baudRate = 115200) : port(device, baudRate) {}
 
-    testing::MarkedLanguage language{"msgNotAvailPort_35", "msgCommunFail_35", "msgConnectError_35",
-                                     "ConnectInstr_35"};
+    testing::MarkedLanguage language{"msgNotAvailPort_35", "msgPortNotFound_35", "msgPortInUse_35",
+                                     "msgCommunFail_35",   "msgConnectError_35", "ConnectInstr_35"};
     QtSerialPort port;
     SteadyClock clock;
     testing::RecordingSessionUi ui{clock};
@@ -164,9 +164,12 @@ void TestLinkOverPty::headerAndBlockAtTheInstrumentsPace() {
 void TestLinkOverPty::openFailureSaysWhy() {
     QTemporaryDir dir;
     std::string reason;
-    QtSerialPort missing(dir.filePath("no-such-port"), 115200);
-    QVERIFY(!missing.Open(reason));
-    QVERIFY2(reason.starts_with("No such port"), reason.c_str());
+    {
+        testing::MarkedLanguage language{"msgPortNotFound_35"};
+        QtSerialPort missing(dir.filePath("no-such-port"), 115200);
+        QVERIFY(!missing.Open(reason));
+        QVERIFY2(reason.starts_with("<msgPortNotFound_35>"), reason.c_str());
+    }
 
     testing::SimulatedInstrumentProcess sim(QDir(VELTRO_SIM_DATA_DIR).filePath("KT850.ini"));
     QVERIFY(!sim.DevicePath().isEmpty());
@@ -177,7 +180,7 @@ void TestLinkOverPty::openFailureSaysWhy() {
     QVERIFY(!program.link.OpenPortIfClosed());
     const std::vector<std::string> messages = program.ui.Messages();
     QCOMPARE(messages.size(), std::size_t{1});
-    QVERIFY2(messages.front().starts_with("<msgNotAvailPort_35>\nThe port is in use by another program"),
+    QVERIFY2(messages.front().starts_with("<msgNotAvailPort_35>\n<msgPortInUse_35>"),
              messages.front().c_str());
 }
 

@@ -1,0 +1,99 @@
+#include "cli/usage.h"
+
+#include <array>
+
+namespace veltro::cli {
+namespace {
+
+struct CommandUsage {
+    std::string_view Name;
+    std::string_view Synopsis;
+    std::string_view Description;
+};
+
+constexpr std::array kCommands{
+    CommandUsage{
+        "tree", "tree FILE [--json]",
+        "Reads a project file and prints its tree depth-first: each item with its depth, ID, PID, BID,\n"
+        "type, name, ProtVer, verdict and its ResText, FP_String and GraphString lines. --json prints\n"
+        "one JSON document with the identification, the report header and the items."},
+    CommandUsage{"convert", "convert IN OUT",
+                 "Reads IN and saves it as a project file of the current version, renumbered."},
+    CommandUsage{"decode", "decode RECORD [--protver N] [--edition KEY] [--json]",
+                 "Decodes one result record: function, verdict, unknown-function flag, the quantities with\n"
+                 "value and unit, and the display lines built from it."},
+    CommandUsage{
+        "show", "show FILE [--item ID] [--level full|medium|low] [--sub] [--width N]",
+        "Prints the results table of the selected item (default: the root) as the copy command puts\n"
+        "it on the clipboard; --sub takes the items of every group below it, --width wraps inspection\n"
+        "texts to N characters (80 by default)."},
+    CommandUsage{
+        "identify", "identify --port P [--baud B] [--model KEY]",
+        "Identifies the instrument connected to port P: its identity fields, edition key and model."},
+    CommandUsage{"download", "download --port P [--baud B] [--model KEY] --out FILE",
+                 "Downloads the instrument on port P into a new document and saves it as the project file\n"
+                 "FILE. Without --model the instrument is found automatically."},
+    CommandUsage{"help", "help COMMAND", "Prints the synopsis and description of COMMAND."},
+};
+
+const CommandUsage* FindCommand(std::string_view name) {
+    for (const CommandUsage& command : kCommands) {
+        if (command.Name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+void Indented(std::ostream& out, std::string_view text) {
+    out << "    ";
+    for (char c : text) {
+        out << c;
+        if (c == '\n')
+            out << "    ";
+    }
+    out << '\n';
+}
+
+}  // namespace
+
+void PrintSynopses(std::ostream& out) {
+    out << "Usage: veltro-cli [--program-dir DIR] [--settings FILE] [--version] [--help] COMMAND ...\n";
+    for (const CommandUsage& command : kCommands)
+        out << "  or:  veltro-cli " << command.Synopsis << '\n';
+}
+
+void PrintHelp(std::ostream& out) {
+    out << "veltro-cli does the work of the Veltro program without a window: it reads, converts and shows\n"
+           "project files, decodes result records, and identifies and downloads instruments on a serial "
+           "port.\n"
+           "Messages go to standard error in the language chosen in the settings.\n\n";
+    PrintSynopses(out);
+    out << "\nOptions:\n"
+           "  --program-dir DIR  the program folder (Veltro_Main.ini, language files, working folders)\n"
+           "  --settings FILE    keep the settings in FILE instead of the user's own\n"
+           "  --version          print the version and the program folder\n"
+           "  --help             print this help\n"
+           "\nCommands:\n";
+    for (const CommandUsage& command : kCommands) {
+        out << "  " << command.Synopsis << '\n';
+        Indented(out, command.Description);
+    }
+    out << "\nExit status: 0 success, 1 failure (one line on standard error says why), 2 wrong usage,\n"
+           "3 partial (a download ended early: the file holds what arrived).\n";
+}
+
+bool PrintCommandHelp(std::ostream& out, std::string_view name) {
+    const CommandUsage* command = FindCommand(name);
+    if (command == nullptr)
+        return false;
+    out << "Usage: veltro-cli " << command->Synopsis << "\n\n";
+    Indented(out, command->Description);
+    return true;
+}
+
+void PrintCommandUsage(std::ostream& out, std::string_view name) {
+    if (const CommandUsage* command = FindCommand(name))
+        out << "usage: veltro-cli " << command->Synopsis << '\n';
+}
+
+}  // namespace veltro::cli
