@@ -5,6 +5,7 @@
 
 #include "core/base/language.h"
 #include "core/results/decode/decode_context.h"
+#include "core/results/display/function_names.h"
 #include "core/results/display/text_wrap.h"
 
 namespace veltro {
@@ -45,16 +46,16 @@ constexpr ChecklistPart kIprParts[] = {{1, 1}, {2, 48}, {3, 93}};
 using enum ChecklistFamily;
 
 constexpr std::array<Checklist, 10> kChecklists = {{
-    {22, "VisualFS_", "#K522", nullptr, kFullScheduleParts, 65, Schedule},
-    {23, "VisualDS_", "#K523", nullptr, kDomesticScheduleParts, 45, Schedule},
-    {24, "VisualFI_", "#K524", nullptr, kFunctionParts, 0, Schedule},
-    {30, "Visual_02_", "#K530", nullptr, kRebt02Parts, 0, Rebt},
-    {31, "Visual_73_", "#K531", nullptr, kRebt73Parts, 0, Rebt},
-    {32, "Visual_75_", "#K532", nullptr, kRebt75Parts, 0, Rebt},
-    {36, "Visual_DCR_", nullptr, LangKey("Funct_Visual_DCR").Key, kDcrParts, 61, Visual},
-    {37, "Visual_DPR_", nullptr, LangKey("Funct_Visual_DPR").Key, kDprParts, 100, Visual},
-    {38, "Visual_ICR_", nullptr, LangKey("Funct_Visual_ICR").Key, kIcrParts, 74, Visual},
-    {39, "Visual_IPR_", nullptr, LangKey("Funct_Visual_IPR").Key, kIprParts, 136, Visual},
+    {22, "VisualFS_", kFullScheduleParts, 65, Schedule},
+    {23, "VisualDS_", kDomesticScheduleParts, 45, Schedule},
+    {24, "VisualFI_", kFunctionParts, 0, Schedule},
+    {30, "Visual_02_", kRebt02Parts, 0, Rebt},
+    {31, "Visual_73_", kRebt73Parts, 0, Rebt},
+    {32, "Visual_75_", kRebt75Parts, 0, Rebt},
+    {36, "Visual_DCR_", kDcrParts, 61, Visual},
+    {37, "Visual_DPR_", kDprParts, 100, Visual},
+    {38, "Visual_ICR_", kIcrParts, 74, Visual},
+    {39, "Visual_IPR_", kIprParts, 136, Visual},
 }};
 
 // ---- Format codes: the style and level markup each deciding text gives, by family.
@@ -116,10 +117,7 @@ std::optional<int> FirstKeyOfPart(const Checklist& checklist, std::string_view p
 }
 
 std::string ChecklistHeading(const Checklist& checklist) {
-    const std::string name = checklist.HeadingMarkup != nullptr
-                                 ? std::string(checklist.HeadingMarkup)
-                                 : LangText(std::string_view(checklist.HeadingKey));
-    return "X#PR#FB#L1" + name;
+    return "X#PR#FB#L1" + FunctionHeadingMarkup(checklist.Code, kNoSubFunction);
 }
 
 ChecklistItem SplitChecklistText(ChecklistFamily family, std::string_view languageText) {

@@ -43,9 +43,6 @@ struct ChecklistPart {
 struct Checklist {
     int Code = 0;
     const char* KeyPrefix = "";  // the item key is the prefix followed by its number
-    // The name in the heading of part 1: a numbered text in markup ("#K522"), or else a language key.
-    const char* HeadingMarkup = nullptr;
-    const char* HeadingKey = nullptr;
     std::span<const ChecklistPart> Parts;
     // The number of keys of the whole checklist; 0 for the checklists that a change of the table width does
     // not look at.
@@ -60,7 +57,8 @@ std::optional<Checklist> ChecklistOf(int code);
 // does not list.
 std::optional<int> FirstKeyOfPart(const Checklist& checklist, std::string_view partNumber);
 
-// The heading line of part 1, before the verdict markup.
+// The heading line of part 1, before the verdict markup: bold, with the function's heading name (a text code
+// kept as "#K" markup).
 std::string ChecklistHeading(const Checklist& checklist);
 
 // An item's language text split by its format code: the style markup and level markup of its line (both
