@@ -44,9 +44,6 @@ struct Checklist {
     int Code = 0;
     const char* KeyPrefix = "";  // the item key is the prefix followed by its number
     std::span<const ChecklistPart> Parts;
-    // The number of keys of the whole checklist; 0 for the checklists that a change of the table width does
-    // not look at.
-    int KeyCount = 0;
     ChecklistFamily Family = ChecklistFamily::Schedule;
 };
 
@@ -70,8 +67,9 @@ struct ChecklistItem {
 };
 ChecklistItem SplitChecklistText(ChecklistFamily family, std::string_view languageText);
 
-// The number of lines the texts of all keys of the checklist picked by `code` (22, 23, 36, 37, 38, 39)
-// take when wrapped to `columns` characters; nullopt for any other code.
+// The number of lines the texts of all keys of the checklist picked by `code` take when wrapped to
+// `columns` characters, for the checklists the table of function codes has wrapped again on a change of
+// the table's width; nullopt for any other code.
 std::optional<int> ChecklistWrappedLineCount(int code, int columns);
 
 }  // namespace veltro
