@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/model/function_codes.h"
 #include "core/model/item_kinds.h"
 #include "core/model/record_fields.h"
 #include "core/structure/project_lines.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr std::string_view kSectionEnd = "------";
 constexpr std::string_view kItemEnd = "----------";
-
-// Functions whose records carry no date of their own: their date line is not kept.
-constexpr std::array kFunctionsWithoutDate = {201, 202, 204, 206, 207};
 
 class Writer {
   public:
@@ -147,9 +145,11 @@ std::vector<std::string_view> DisplayLinesToWrite(const TStructItemData& item) {
         }
         return lines;
     }
+    // A record that carries its own date shows it as its first display line when read back; a saved date
+    // line would show twice. A record that cannot be decoded keeps none.
     const std::optional<int> function = ResultRecordFunctionCode(item.FPString.front());
-    const bool keepDate =
-        function && std::ranges::find(kFunctionsWithoutDate, *function) == kFunctionsWithoutDate.end();
+    const FunctionCodeRules* rules = function ? FunctionCodeRulesOf(*function) : nullptr;
+    const bool keepDate = function && (rules == nullptr || !rules->DateInRecord);
     for (const std::string& line : item.ResText) {
         if ((keepDate && line.starts_with("X#PD")) || line.starts_with("X#PN") || line.starts_with('D') ||
             line.starts_with('A')) {

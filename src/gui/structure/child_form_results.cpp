@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/base/settings_store.h"
+#include "core/model/function_codes.h"
 #include "core/model/record_fields.h"
 #include "core/results/display/display_lines.h"
 #include "core/results/display/inspection_checklists.h"
@@ -26,13 +27,13 @@ namespace {
 // The hidden memo that wraps inspection texts is narrower than column 1 by this margin.
 constexpr int kWrapMargin = 160;
 
-// The checklist an item's texts are wrapped by: the code of its first record that reads 22, 23 or 36 to
-// 39 (the long checklists; the others fit their lines).
+// The checklist an item's texts are wrapped by: the code of its first record whose checklist the table of
+// function codes has wrapped again (the long checklists; the others fit their lines).
 std::optional<int> ChecklistCode(const TStructItemData& item) {
-    constexpr int kWrappedChecklists[] = {22, 23, 36, 37, 38, 39};
     for (const std::string& record : item.FPString) {
         const std::optional<int> code = ResultRecordFunctionCode(record);
-        if (code && std::ranges::find(kWrappedChecklists, *code) != std::end(kWrappedChecklists))
+        const FunctionCodeRules* rules = code ? FunctionCodeRulesOf(*code) : nullptr;
+        if (rules != nullptr && rules->WrappedChecklistKeys > 0)
             return code;
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "core/structure/certificate_keys.h"
 #include "core/structure/project_lines.h"
 #include "project_test_support.h"
+#include "support/marked_language.h"
 
 namespace veltro {
 namespace {
@@ -194,6 +195,38 @@ TEST(ProjectRoundTrip, SaveAndReopenKeepsTheProjectWithIdsInDepthFirstOrder) {
 
     ProjectData again = ReadProject(bytes, TestCodePages(), 1252, kRootName, kPlaceholderName).Project;
     EXPECT_EQ(WriteProject(again, *Windows1252()).Bytes, bytes);
+}
+
+// Display lines name functions by text codes ("#K309"), not by the texts of the language they were built
+// in: saved and read back, an item shows its headings in the language active when it is drawn.
+TEST(ProjectRoundTrip, DisplayLinesKeepTheirTextCodes) {
+    const MarkedLanguage language;
+    ProjectData project;
+    ItemTree& tree = project.Tree.emplace(kRootName);
+    TItemsData& circuit = tree.AddChild(tree.Root(), Item(1, 33, "Circuit"));
+    // A stored test: its heading is built from the record, on reading as before saving.
+    TItemsData& current = tree.AddChild(circuit, Item(2, 23, "Current", {}, {"F;58;0;0;100m;23.5m;"}));
+    TResultsData scratch;
+    DecodeItemRecords(current.Data, {}, scratch);
+    ASSERT_FALSE(current.Data.ResText.empty());
+    EXPECT_EQ(current.Data.ResText.front(), "X#PR#L1#K309#Cb#AR#K023");
+    // An item with display lines and no records keeps its lines as they are.
+    const std::vector<std::string> kept = {"X#PR#L1#K315#Cb#AR#K023", "X#PR#L2Isc1: 3.2mA",
+                                           "X#PR#L1#K319 #K568#CR#AR#K020"};
+    tree.AddChild(circuit, Item(3, 23, "Kept", kept));
+
+    const std::string bytes = WriteProject(project, *Windows1252()).Bytes;
+    for (const std::string& line : kept)
+        EXPECT_NE(bytes.find("ResText: " + line + "\r\n"), std::string::npos) << line;
+    // The marked language shows text code n as "Tn": no looked-up text reaches the file.
+    EXPECT_EQ(bytes.find("T3"), std::string::npos);
+
+    const ProjectReadResult reopened = Read(bytes);
+    ASSERT_FALSE(reopened.Error);
+    EXPECT_EQ(FindItem(reopened.Project, "Kept").ResText, kept);
+    const std::vector<std::string>& rebuilt = FindItem(reopened.Project, "Current").ResText;
+    ASSERT_FALSE(rebuilt.empty());
+    EXPECT_EQ(rebuilt.front(), "X#PR#L1#K309#Cb#AR#K023");
 }
 
 TEST(ProjectWriter, LinesOfTheSavedFileEndInCrLfAndStayAsciiWhereTheTextIs) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/link/wire/link_numbers.h"
+#include "core/model/function_codes.h"
 
 namespace veltro {
 namespace {
@@ -14,11 +15,6 @@ constexpr int kResistanceCurveFields = 768;
 
 // The PV record kinds are told apart at their third field separator.
 constexpr int kPvKindFields = 3;
-struct PvCurveRecord {
-    std::string_view Start;
-    int RecordFields;  // H
-};
-constexpr PvCurveRecord kPvCurveRecords[] = {{"F;202;2;", 28}, {"F;204;2;", 34}, {"F;206;2;", 40}};
 constexpr int kPvFieldsPerPoint = 3;
 
 }  // namespace
@@ -63,10 +59,9 @@ GraphLineStep GraphLineProgress::OnPvCurveByte(char c, std::string_view line) {
     GraphLineStep step;
     if (c == ';') {
         if (fields_ == kPvKindFields) {
-            for (const PvCurveRecord& record : kPvCurveRecords) {
-                if (line.substr(0, record.Start.size()) == record.Start)
-                    headerFields_ = record.RecordFields;
-            }
+            // H: two fields before the point count, which follows the record and the curve's header.
+            if (const FunctionCodeRules* curve = CurveBehindRecord(line))
+                headerFields_ = CurvePointCountField(*curve) - 2;
         }
         if (headerFields_ > 0 && fields_ == headerFields_ + 1) {
             countStart_ = line.size();

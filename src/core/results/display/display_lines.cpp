@@ -36,8 +36,7 @@ BuildFunction BuilderOf(int code) {
 
 void WriteHeading(const DisplayRecord& record, const FamilySettings& family, DisplayLineWriter& out,
                   std::string_view qualifiers) {
-    out.Heading(FunctionName(record.Code, family.SubFunction, FunctionNaming::Heading), qualifiers,
-                family.Status);
+    out.Heading(FunctionHeadingMarkup(record.Code, family.SubFunction), qualifiers, family.Status);
 }
 
 void BuildDisplayLines(int code, const TResultsData& data, const DisplayContext& context,

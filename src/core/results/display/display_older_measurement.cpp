@@ -358,14 +358,19 @@ const char* PairName(const std::array<const char*, 4>& names, const FamilySettin
     return family.Setting < names.size() ? names[family.Setting] : names[0];
 }
 
-// The heading names the test and its variant. It is wrapped to the table; the further lines are indented
-// past the name of the test so that the variant reads as one block.
+// The heading names the test (a text code) and its variant. It is wrapped to the table as the texts of the
+// active language wrap; the further lines are indented past the name of the test so that the variant reads as
+// one block. Lines that hold whole names keep their text codes.
+constexpr int kPolarityTextCode = 319;
+
 void BuildPolarity(const DisplayRecord& record, DisplayLineWriter& out) {
     const Polar& polar = record.Data.Polar;
-    const std::string& test = NumberedText(319);
-    const std::vector<std::string> heading =
-        WrapText(test + " " + FunctionName(record.Code, polar.SubFunction, FunctionNaming::Heading),
-                 record.Context.WrapColumns);
+    const std::string& test = NumberedText(kPolarityTextCode);
+    const std::string variant = FunctionName(record.Code, polar.SubFunction, FunctionNaming::Heading);
+    const std::string variantMarkup = FunctionHeadingMarkup(record.Code, polar.SubFunction);
+    const std::string testMarkup = TextCodeMarkup(kPolarityTextCode);
+    const WrapPiece pieces[] = {{testMarkup, test}, {variantMarkup, variant}};
+    const std::vector<std::string> heading = WrapPieces(pieces, record.Context.WrapColumns);
     out.Heading(heading.front(), {}, polar.Status);
     const std::string indent(TextColumns(test), ' ');
     for (std::size_t i = 1; i < heading.size(); ++i)

@@ -157,7 +157,7 @@ void Inverter(const TFunct_SOLAR& solar, DisplayLineWriter& out) {
 
 void PhotovoltaicLines(const DisplayRecord& record, DisplayLineWriter& out) {
     const TFunct_SOLAR& solar = record.Data.Solar;
-    out.Add("X#PR#L1" + FunctionName(record.Code, solar.SubFunction, FunctionNaming::Heading));
+    out.Add("X#PR#L1" + FunctionHeadingMarkup(record.Code, solar.SubFunction));
     switch (solar.SubFunction) {
         case kPanel:
             Panel(solar, out);

@@ -177,7 +177,7 @@ void ThreePhase(const TFunct_UIf& uif, DisplayLineWriter& out) {
 // The heading names the form (two or three phases) without a verdict.
 void AnalyserLines(const DisplayRecord& record, DisplayLineWriter& out) {
     const TFunct_UIf& uif = record.Data.UIf;
-    out.Add("X#PR#L1" + FunctionName(record.Code, uif.SubFunction, FunctionNaming::Heading));
+    out.Add("X#PR#L1" + FunctionHeadingMarkup(record.Code, uif.SubFunction));
     if (uif.SubFunction == kTwoPhase)
         TwoPhase(uif, out);
     if (uif.SubFunction == kThreePhase)

@@ -13,10 +13,14 @@ std::string LangLabel(std::string_view key) {
     return LangText(key) + ": ";
 }
 
-std::string TextCodeLabel(int textCode) {
+std::string TextCodeMarkup(int textCode) {
     char code[8];
     std::snprintf(code, sizeof code, "%03d", textCode);
-    return std::string("#K") + code + ": ";
+    return std::string("#K") + code;
+}
+
+std::string TextCodeLabel(int textCode) {
+    return TextCodeMarkup(textCode) + ": ";
 }
 
 bool HasValue(const TResultValue& value) {

@@ -12,7 +12,9 @@ namespace veltro {
 
 // A label made of a language text: the text followed by ": ".
 std::string LangLabel(std::string_view key);
-// A label made of a numbered text: "#K" and the three-digit text code, followed by ": ".
+// A numbered text in markup: "#K" and the three-digit text code.
+std::string TextCodeMarkup(int textCode);
+// A label made of a numbered text: its markup followed by ": ".
 std::string TextCodeLabel(int textCode);
 // Whether a value text shows: not empty and not the not-measured mark "-".
 bool HasValue(const TResultValue& value);

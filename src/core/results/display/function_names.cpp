@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/base/language.h"
+#include "core/results/display/display_writer.h"
 
 namespace veltro {
 namespace {
@@ -19,10 +20,16 @@ struct NameText {
     const char* Key = nullptr;
 
     bool IsSet() const { return TextCode >= 0 || Key != nullptr; }
+    // The text in the active language.
     std::string Resolve() const {
         if (Key != nullptr)
             return LangText(std::string_view(Key));
         return TextCode >= 0 ? NumberedText(TextCode) : std::string();
+    }
+    // The text as a display line writes it: a text code stays "#K" and its three digits, so that the line
+    // shows in whatever language is active when it is drawn; a language key is written as its text.
+    std::string Markup() const {
+        return Key != nullptr || TextCode < 0 ? Resolve() : TextCodeMarkup(TextCode);
     }
 };
 
@@ -243,19 +250,33 @@ bool Serves(Use use, FunctionNaming naming) {
     return false;
 }
 
+const NameRow* FindName(int code, int subFunction, FunctionNaming naming) {
+    for (const NameRow& row : kNames) {
+        if (row.Code == code && row.Subs.Contains(subFunction) && Serves(row.For, naming))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The name of a row, its name texts given by `text` (looked up, or in markup).
+std::string Compose(const NameRow* row, std::string (NameText::*text)() const) {
+    if (row == nullptr)
+        return {};
+    std::string name = (row->Name.*text)();
+    name += row->Suffix;
+    if (row->SuffixName.IsSet())
+        name += (row->SuffixName.*text)();
+    return name;
+}
+
 }  // namespace
 
 std::string FunctionName(int code, int subFunction, FunctionNaming naming) {
-    for (const NameRow& row : kNames) {
-        if (row.Code != code || !row.Subs.Contains(subFunction) || !Serves(row.For, naming))
-            continue;
-        std::string name = row.Name.Resolve();
-        name += row.Suffix;
-        if (row.SuffixName.IsSet())
-            name += row.SuffixName.Resolve();
-        return name;
-    }
-    return {};
+    return Compose(FindName(code, subFunction, naming), &NameText::Resolve);
+}
+
+std::string FunctionHeadingMarkup(int code, int subFunction) {
+    return Compose(FindName(code, subFunction, FunctionNaming::Heading), &NameText::Markup);
 }
 
 bool IsKnownFunctionName(int code) {

@@ -19,6 +19,11 @@ inline constexpr int kNoSubFunction = -1;
 // pair gives an empty text.
 std::string FunctionName(int code, int subFunction, FunctionNaming naming);
 
+// The heading naming as the heading line writes it: a name that is a text code is written as "#K" and its
+// three digits, a language key as its text. The text code keeps the line (and the project file that saves
+// it) free of the language it was built in; the renderer, the copy and the reports show the text.
+std::string FunctionHeadingMarkup(int code, int subFunction);
+
 // Whether the function-name table has a row for the code.
 bool IsKnownFunctionName(int code);
 

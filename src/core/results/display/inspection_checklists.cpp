@@ -4,7 +4,9 @@
 #include <array>
 
 #include "core/base/language.h"
+#include "core/model/function_codes.h"
 #include "core/results/decode/decode_context.h"
+#include "core/results/display/function_names.h"
 #include "core/results/display/text_wrap.h"
 
 namespace veltro {
@@ -45,16 +47,16 @@ constexpr ChecklistPart kIprParts[] = {{1, 1}, {2, 48}, {3, 93}};
 using enum ChecklistFamily;
 
 constexpr std::array<Checklist, 10> kChecklists = {{
-    {22, "VisualFS_", "#K522", nullptr, kFullScheduleParts, 65, Schedule},
-    {23, "VisualDS_", "#K523", nullptr, kDomesticScheduleParts, 45, Schedule},
-    {24, "VisualFI_", "#K524", nullptr, kFunctionParts, 0, Schedule},
-    {30, "Visual_02_", "#K530", nullptr, kRebt02Parts, 0, Rebt},
-    {31, "Visual_73_", "#K531", nullptr, kRebt73Parts, 0, Rebt},
-    {32, "Visual_75_", "#K532", nullptr, kRebt75Parts, 0, Rebt},
-    {36, "Visual_DCR_", nullptr, LangKey("Funct_Visual_DCR").Key, kDcrParts, 61, Visual},
-    {37, "Visual_DPR_", nullptr, LangKey("Funct_Visual_DPR").Key, kDprParts, 100, Visual},
-    {38, "Visual_ICR_", nullptr, LangKey("Funct_Visual_ICR").Key, kIcrParts, 74, Visual},
-    {39, "Visual_IPR_", nullptr, LangKey("Funct_Visual_IPR").Key, kIprParts, 136, Visual},
+    {22, "VisualFS_", kFullScheduleParts, Schedule},
+    {23, "VisualDS_", kDomesticScheduleParts, Schedule},
+    {24, "VisualFI_", kFunctionParts, Schedule},
+    {30, "Visual_02_", kRebt02Parts, Rebt},
+    {31, "Visual_73_", kRebt73Parts, Rebt},
+    {32, "Visual_75_", kRebt75Parts, Rebt},
+    {36, "Visual_DCR_", kDcrParts, Visual},
+    {37, "Visual_DPR_", kDprParts, Visual},
+    {38, "Visual_ICR_", kIcrParts, Visual},
+    {39, "Visual_IPR_", kIprParts, Visual},
 }};
 
 // ---- Format codes: the style and level markup each deciding text gives, by family.
@@ -116,10 +118,7 @@ std::optional<int> FirstKeyOfPart(const Checklist& checklist, std::string_view p
 }
 
 std::string ChecklistHeading(const Checklist& checklist) {
-    const std::string name = checklist.HeadingMarkup != nullptr
-                                 ? std::string(checklist.HeadingMarkup)
-                                 : LangText(std::string_view(checklist.HeadingKey));
-    return "X#PR#FB#L1" + name;
+    return "X#PR#FB#L1" + FunctionHeadingMarkup(checklist.Code, kNoSubFunction);
 }
 
 ChecklistItem SplitChecklistText(ChecklistFamily family, std::string_view languageText) {
@@ -144,10 +143,11 @@ ChecklistItem SplitChecklistText(ChecklistFamily family, std::string_view langua
 
 std::optional<int> ChecklistWrappedLineCount(int code, int columns) {
     const std::optional<Checklist> checklist = ChecklistOf(code);
-    if (!checklist || checklist->KeyCount == 0)
+    const FunctionCodeRules* rules = FunctionCodeRulesOf(code);
+    if (!checklist || rules == nullptr || rules->WrappedChecklistKeys == 0)
         return std::nullopt;
     int lines = 0;
-    for (int key = 1; key <= checklist->KeyCount; ++key) {
+    for (int key = 1; key <= rules->WrappedChecklistKeys; ++key) {
         const std::string text = LangText(checklist->KeyPrefix + std::to_string(key));
         lines += static_cast<int>(WrapText(SplitChecklistText(checklist->Family, text).Text, columns).size());
     }

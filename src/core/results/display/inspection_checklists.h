@@ -43,13 +43,7 @@ struct ChecklistPart {
 struct Checklist {
     int Code = 0;
     const char* KeyPrefix = "";  // the item key is the prefix followed by its number
-    // The name in the heading of part 1: a numbered text in markup ("#K522"), or else a language key.
-    const char* HeadingMarkup = nullptr;
-    const char* HeadingKey = nullptr;
     std::span<const ChecklistPart> Parts;
-    // The number of keys of the whole checklist; 0 for the checklists that a change of the table width does
-    // not look at.
-    int KeyCount = 0;
     ChecklistFamily Family = ChecklistFamily::Schedule;
 };
 
@@ -60,7 +54,8 @@ std::optional<Checklist> ChecklistOf(int code);
 // does not list.
 std::optional<int> FirstKeyOfPart(const Checklist& checklist, std::string_view partNumber);
 
-// The heading line of part 1, before the verdict markup.
+// The heading line of part 1, before the verdict markup: bold, with the function's heading name (a text code
+// kept as "#K" markup).
 std::string ChecklistHeading(const Checklist& checklist);
 
 // An item's language text split by its format code: the style markup and level markup of its line (both
@@ -72,8 +67,9 @@ struct ChecklistItem {
 };
 ChecklistItem SplitChecklistText(ChecklistFamily family, std::string_view languageText);
 
-// The number of lines the texts of all keys of the checklist picked by `code` (22, 23, 36, 37, 38, 39)
-// take when wrapped to `columns` characters; nullopt for any other code.
+// The number of lines the texts of all keys of the checklist picked by `code` take when wrapped to
+// `columns` characters, for the checklists the table of function codes has wrapped again on a change of
+// the table's width; nullopt for any other code.
 std::optional<int> ChecklistWrappedLineCount(int code, int columns);
 
 }  // namespace veltro

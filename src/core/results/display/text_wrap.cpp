@@ -1,5 +1,7 @@
 #include "core/results/display/text_wrap.h"
 
+#include <algorithm>
+
 namespace veltro {
 namespace {
 
@@ -102,6 +104,46 @@ std::vector<std::string> WrapText(std::string_view text, int columns) {
         if (end == std::string_view::npos)
             break;
         start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> WrapPieces(std::span<const WrapPiece> pieces, int columns) {
+    std::string joined;
+    std::vector<std::size_t> starts;
+    std::vector<std::size_t> ends;
+    for (const WrapPiece& piece : pieces) {
+        if (!starts.empty())
+            joined += ' ';
+        starts.push_back(joined.size());
+        joined += piece.Text;
+        ends.push_back(joined.size());
+    }
+    std::vector<std::string> lines = WrapText(joined, columns);
+    // Each wrapped line is found in the joined text after the previous one (the blanks at a break are
+    // dropped); a line that is not found as it stands (blanks merged inside it) keeps its text.
+    std::size_t position = 0;
+    for (std::string& line : lines) {
+        const std::size_t start = line.empty() ? position : joined.find(line, position);
+        if (start == std::string::npos)
+            continue;
+        const std::size_t end = start + line.size();
+        position = end;
+        const auto first = std::ranges::find(starts, start);
+        const auto last = std::ranges::find(ends, end);
+        if (first == starts.end() || last == ends.end())
+            continue;
+        const auto from = static_cast<std::size_t>(first - starts.begin());
+        const auto to = static_cast<std::size_t>(last - ends.begin());
+        if (to < from)
+            continue;
+        std::string markup;
+        for (std::size_t i = from; i <= to; ++i) {
+            if (i != from)
+                markup += ' ';
+            markup += pieces[i].Markup;
+        }
+        line = std::move(markup);
     }
     return lines;
 }

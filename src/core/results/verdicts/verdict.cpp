@@ -18,13 +18,8 @@ constexpr std::array<std::optional<Verdict>, 7> kMappingC = {Passed, Failed,    
 }  // namespace
 
 std::optional<StatusMapping> StatusMappingOf(int code) {
-    if ((code >= 40 && code <= 43) || (code >= 51 && code <= 81) || code == 201 || code == 202)
-        return StatusMapping::A;
-    if (code == 204 || code == 206 || code == 207)
-        return StatusMapping::B;
-    if ((code >= 1 && code <= 39) || (code >= 101 && code <= 127))
-        return StatusMapping::C;
-    return std::nullopt;
+    const FunctionCodeRules* rules = FunctionCodeRulesOf(code);
+    return rules != nullptr ? rules->Mapping : std::nullopt;
 }
 
 std::optional<Verdict> MapStatus(StatusMapping mapping, std::string_view status, int code) {
@@ -35,8 +30,11 @@ std::optional<Verdict> MapStatus(StatusMapping mapping, std::string_view status,
                         : mapping == StatusMapping::B ? kMappingB
                                                       : kMappingC;
     const std::optional<Verdict> verdict = table[row];
-    if (mapping == StatusMapping::A && (verdict == High || verdict == Low) && code != 80 && code != 81)
-        return std::nullopt;
+    if (mapping == StatusMapping::A && (verdict == High || verdict == Low)) {
+        const FunctionCodeRules* rules = FunctionCodeRulesOf(code);
+        if (rules == nullptr || !rules->HighLowStatus)
+            return std::nullopt;
+    }
     return verdict;
 }
 

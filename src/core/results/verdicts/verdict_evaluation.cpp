@@ -1,19 +1,16 @@
 #include "core/results/verdicts/verdict_evaluation.h"
 
+#include "core/model/function_codes.h"
 #include "core/model/item_kinds.h"
 #include "core/results/decode/quantity_list.h"
 
 namespace veltro {
 namespace {
 
-// High-voltage insulation records carry no verdict for the item.
-bool IsHighVoltageCode(int code) {
-    return code == 201 || code == 202 || code == 204 || code == 206 || code == 207;
-}
-
-// Records that do not take part in the item's verdict.
-bool LeavesVerdict(int code) {
-    return code == 33 || (code >= 36 && code <= 39) || code == 81 || (code >= 301 && code <= 305);
+// How a record takes part in its item's verdict; a code without rules counts.
+ItemVerdictRole VerdictRoleOf(int code) {
+    const FunctionCodeRules* rules = FunctionCodeRulesOf(code);
+    return rules != nullptr ? rules->Verdict : ItemVerdictRole::Counts;
 }
 
 // The instrument's stored verdict of the whole item: "2" (failed) and "3"
@@ -78,12 +75,15 @@ void MeasurementVerdictWalk::Add(const DecodeResult& result, const TResultsData&
         ended_ = true;
         return;
     }
-    if (IsHighVoltageCode(result.Code)) {
-        verdict_ = kItemNoResults;
-        return;
+    switch (VerdictRoleOf(result.Code)) {
+        case ItemVerdictRole::NoResults:
+            verdict_ = kItemNoResults;
+            return;
+        case ItemVerdictRole::Leaves:
+            return;
+        case ItemVerdictRole::Counts:
+            break;
     }
-    if (LeavesVerdict(result.Code))
-        return;
     const FamilySettings* settings = DecodedSettings(decoded, result.Code);
     const veltro::Verdict recordVerdict = settings != nullptr ? settings->Status : veltro::Verdict::None;
     if (recordVerdict == Verdict::Passed)

@@ -227,9 +227,8 @@ TEST(InspectionDisplay, SafetyMeasure) {
     const TestLanguage language("text316=Visual inspection\nProtect_10=Protective measure\n");
     const Case cases[] = {
         {"F;43;0;0;Automatic disconnection of supply;",
-         {"X#PR#L1Visual inspection#Cb#AR#K023",
-          "X#PR#L2Protective measure: Automatic disconnection of supply"}},
-        {"F;43;0;1;;", {"X#PR#L1Visual inspection#Cb#AR#K000"}},
+         {"X#PR#L1#K316#Cb#AR#K023", "X#PR#L2Protective measure: Automatic disconnection of supply"}},
+        {"F;43;0;1;;", {"X#PR#L1#K316#Cb#AR#K000"}},
     };
     for (const Case& c : cases)
         Check(c);

@@ -41,7 +41,7 @@ TEST(DisplayNewerInstallation, ProtectiveConductorVaristorAndZs) {
          {"X#PR#L1<Rpe (rcd)>#CR#AR#K020", "X#PR#L2R: 1.35#S258", "X#PL#L3#K559: 1.00#S258"}},
         {"F;41;0;0;200;300;245;248;2;",
          "",
-         {"X#PR#L1T528#Cb#AR#K023", "X#PR#L2U: 245V", "X#PR#L2Uac: 248V", "X#PL#L3Lo lim: 200V",
+         {"X#PR#L1#K528#Cb#AR#K023", "X#PR#L2U: 245V", "X#PR#L2Uac: 248V", "X#PL#L3Lo lim: 200V",
           "X#PL#L3Hi lim: 300V", "X#PR#L3<System_7>: <Unit_SYS-IT>"}},
         {"F;42;0;0;30m;#S318#S316;50.0;0.85;4.2;",
          "",
@@ -85,7 +85,7 @@ TEST(DisplayNewerInstallation, LineImpedanceVariantsAndEditions) {
         lines.insert(lines.end(), more.begin(), more.end());
         return lines;
     };
-    const std::vector<std::string> head = {"X#PR#L1T304#Cb#AR#K023", "X#PR#L2Z: 0.42#S258",
+    const std::vector<std::string> head = {"X#PR#L1#K304#Cb#AR#K023", "X#PR#L2Z: 0.42#S258",
                                            "X#PR#L3<Quant_Isc>: 548A"};
     const DisplayCase cases[] = {
         {plain, "", join(join(head, fuse), {"X#PL#L3<Quant_Isc_lim>: 85.0A"})},
@@ -97,17 +97,17 @@ TEST(DisplayNewerInstallation, LineImpedanceVariantsAndEditions) {
          join(join(head, fuse), {"X#PL#L3Z_lim: 0.86#S258"})},
         // A line pair in the heading.
         {"F;52;12;0;gG;16;5;85.0;0.42;548;;;;", "",
-         join(join({"X#PR#L1T304 L3/N#Cb#AR#K023", "X#PR#L2Z: 0.42#S258", "X#PR#L3<Quant_Isc>: 548A"}, fuse),
+         join(join({"X#PR#L1#K304 L3/N#Cb#AR#K023", "X#PR#L2Z: 0.42#S258", "X#PR#L3<Quant_Isc>: 548A"}, fuse),
               {"X#PL#L3<Quant_Isc_lim>: 85.0A"})},
         // Voltage drop of the pair L2/N: dU leads, Z follows the drop limit.
         {"F;52;17;0;gG;16;5;85.0;0.42;548;4.0%;2.1%;0.35;", "",
-         join(join({"X#PR#L1T304 dU L2/N#Cb#AR#K023", "X#PR#L2dU: 2.1%", "X#PR#L3<Quant_Isc>: 548A"}, fuse),
+         join(join({"X#PR#L1#K304 dU L2/N#Cb#AR#K023", "X#PR#L2dU: 2.1%", "X#PR#L3<Quant_Isc>: 548A"}, fuse),
               {"X#PL#L3<Quant_Isc_lim>: 85.0A", "X#PL#L3dU_lim: 4.0%", "X#PR#L3Z: 0.42#S258",
                "X#PR#L3Zref: 0.35#S258"})},
         // No fuse chosen: the limit is not set and the fuse lines are left out.
         {"F;52;0;1;---;#S272#S272#S272;#S272#S272#S272;#S272#S272#S272;0.42;548;;;;",
          "",
-         {"X#PR#L1T304#Cb#AR#K000", "X#PR#L2Z: 0.42#S258", "X#PR#L3<Quant_Isc>: 548A",
+         {"X#PR#L1#K304#Cb#AR#K000", "X#PR#L2Z: 0.42#S258", "X#PR#L3<Quant_Isc>: 548A",
           "X#PL#L3<Quant_Isc_lim>: #S272#S272#S272A"}},
     };
     for (const DisplayCase& c : cases)
@@ -120,7 +120,7 @@ TEST(DisplayNewerInstallation, LoopImpedanceVariantsAndEditions) {
         // Plain loop L2/PE; the reactance not measured.
         {"F;53;11;0;gG;16;0.4;85.0;0.56;411;0.48;-;",
          "",
-         {"X#PR#L1T305 L2/PE#Cb#AR#K023", "X#PR#L2Z: 0.56#S258", "X#PR#L3Isc: 411A", "X#PR#L3R: 0.48#S258",
+         {"X#PR#L1#K305 L2/PE#Cb#AR#K023", "X#PR#L2Z: 0.56#S258", "X#PR#L3Isc: 411A", "X#PR#L3R: 0.48#S258",
           "X#PR#L3#K582: gG", "X#PR#L3#K536: 16A", "X#PR#L3#K537: 0.4s", "X#PL#L3<Quant_Isc_lim>: 85.0A"}},
         {"F;53;2;2;B;10;0.4;2.73;0.61;0.63;377;365;",
          "Alquin",
@@ -171,22 +171,22 @@ TEST(DisplayNewerInstallation, ContinuityEarthAndCurrent) {
         {"F;56;0;1;---;0.35;", "", {"X#PR#L1<Funct_CONT>#Cb#AR#K000", "X#PR#L2R: 0.35#S258"}},
         {"F;57;0;0;;10.0;1.25;1.20k;3.40k;",
          "",
-         {"X#PR#L1T308#Cb#AR#K023", "X#PR#L2R: 1.25#S258", "X#PR#L3Rc: 1.20k#S258", "X#PR#L3Rp: 3.40k#S258",
+         {"X#PR#L1#K308#Cb#AR#K023", "X#PR#L2R: 1.25#S258", "X#PR#L3Rc: 1.20k#S258", "X#PR#L3Rp: 3.40k#S258",
           "X#PL#L3#K559: 10.0#S258"}},
         {"F;57;0;0;;10.0;1.25;1.20k;3.40k;",
          "AUS",
-         {"X#PR#L1T308#Cb#AR#K023", "X#PR#L2R: 1.25#S258", "X#PR#L3T1: 1.20k#S258", "X#PR#L3T2: 3.40k#S258",
+         {"X#PR#L1#K308#Cb#AR#K023", "X#PR#L2R: 1.25#S258", "X#PR#L3T1: 1.20k#S258", "X#PR#L3T2: 3.40k#S258",
           "X#PL#L3#K559: 10.0#S258"}},
         // Specific resistance at a probe distance.
         {"F;57;3;0;;20.0m;125k;1.20k;3.40k;",
          "Aus",
-         {"X#PR#L1T308#Cb#AR#K023", "X#PR#L2#S274: 125k#S258m", "X#PR#L3T1: 1.20k#S258",
+         {"X#PR#L1#K308#Cb#AR#K023", "X#PR#L2#S274: 125k#S258m", "X#PR#L3T1: 1.20k#S258",
           "X#PR#L3T2: 3.40k#S258", "X#PR#L3Dist: 20.0m"}},
         {"F;57;2;2;;10.0;12.5;",
          "",
-         {"X#PR#L1T308#CR#AR#K020", "X#PR#L2R: 12.5#S258", "X#PL#L3#K559: 10.0#S258"}},
-        {"F;58;0;0;100m;23.5m;", "", {"X#PR#L1T309#Cb#AR#K023", "X#PR#L2I: 23.5mA", "X#PL#L3#K559: 100mA"}},
-        {"F;58;4;1;2.31;2.29;", "", {"X#PR#L1T309#Cb#AR#K000", "X#PR#L2I1: 2.31A", "X#PR#L2I2: 2.29A"}},
+         {"X#PR#L1#K308#CR#AR#K020", "X#PR#L2R: 12.5#S258", "X#PL#L3#K559: 10.0#S258"}},
+        {"F;58;0;0;100m;23.5m;", "", {"X#PR#L1#K309#Cb#AR#K023", "X#PR#L2I: 23.5mA", "X#PL#L3#K559: 100mA"}},
+        {"F;58;4;1;2.31;2.29;", "", {"X#PR#L1#K309#Cb#AR#K000", "X#PR#L2I1: 2.31A", "X#PR#L2I2: 2.29A"}},
     };
     for (const DisplayCase& c : cases)
         ExpectLines(c);
@@ -212,7 +212,7 @@ TEST(DisplayNewerInstallation, RingSocketLeakageAndMonitor) {
          {"X#PR#L1<Funct_CONT>#Cb#AR#K023", "X#PR#L2R2: 0.27#S258", "X#PL#L3#K559: 1.00#S258"}},
         {"F;63;0;0;0.52;0.53;0.86;0.27;0.35;0.26;0.35;",
          "",
-         {"X#PR#L1T525#Cb#AR#K023", "X#PR#L2r1: 0.52#S258", "X#PR#L2rN: 0.53#S258", "X#PR#L2r2: 0.86#S258",
+         {"X#PR#L1#K525#Cb#AR#K023", "X#PR#L2r1: 0.52#S258", "X#PR#L2rN: 0.53#S258", "X#PR#L2r2: 0.86#S258",
           "X#PR#L2R1+RN: 0.27#S258", "X#PR#L2R1+R2: 0.35#S258", "X#PR#L2(r1+rN)/4: 0.26#S258",
           "X#PR#L2(r1+r2)/4: 0.35#S258"}},
         {"F;64;1;0;0.50;0.31;0.42;0.38;0.12;",
@@ -230,14 +230,14 @@ TEST(DisplayNewerInstallation, RingSocketLeakageAndMonitor) {
           "X#PR#L2Rnpe: 0.38#S258", "X#PR#L2Rpe: 0.12#S258", "X#PL#L3Limits: 0.50#S258"}},
         {"F;68;0;0;10.0m;3.2m;4.1m;",
          "",
-         {"X#PR#L1T315#Cb#AR#K023", "X#PR#L2Isc1: 3.2mA", "X#PR#L2Isc2: 4.1mA", "X#PL#L3#K559: 10.0mA"}},
+         {"X#PR#L1#K315#Cb#AR#K023", "X#PR#L2Isc1: 3.2mA", "X#PR#L2Isc2: 4.1mA", "X#PL#L3#K559: 10.0mA"}},
         {"F;69;0;0;2;50k;48k;0.25m;52k;0.24m;",
          "",
-         {"X#PR#L1T314#Cb#AR#K023", "X#PR#L2R1: 48k#S258", "X#PR#L2R2: 52k#S258", "X#PR#L2I1: 0.25mA",
+         {"X#PR#L1#K314#Cb#AR#K023", "X#PR#L2R1: 48k#S258", "X#PR#L2R2: 52k#S258", "X#PR#L2I1: 0.25mA",
           "X#PR#L2I2: 0.24mA", "X#PL#L3#K559: 50k#S258"}},
         {"F;69;0;2;1;0.50m;48k;0.25m;52k;0.24m;",
          "",
-         {"X#PR#L1T314#CR#AR#K020", "X#PR#L2R1: 48k#S258", "X#PR#L2R2: 52k#S258", "X#PR#L2I1: 0.25mA",
+         {"X#PR#L1#K314#CR#AR#K020", "X#PR#L2R1: 48k#S258", "X#PR#L2R2: 52k#S258", "X#PR#L2I1: 0.25mA",
           "X#PR#L2I2: 0.24mA", "X#PL#L3#K559: 0.50mA"}},
     };
     for (const DisplayCase& c : cases)

@@ -40,17 +40,17 @@ constexpr const char* kIt = "X#PR#L3<System_7>: <Unit_SYS-IT>";
 TEST_F(DisplayRcd, OlderTestsShowTheirMainValueFirst) {
     const DisplayCase cases[] = {
         {"F;6;0;0;1;30m;G;x1;50;25.3m;3.2;",
-         {"X#PR#L1T538#Cb#AR#K023", "X#PR#L2t: 25.3ms", "X#PR#L3Idn: 30mA", "X#PR#L3Uc: 3.2V",
+         {"X#PR#L1#K538#Cb#AR#K023", "X#PR#L2t: 25.3ms", "X#PR#L3Idn: 30mA", "X#PR#L3Uc: 3.2V",
           "X#PR#L3<Quant_mult>: x1", "X#PL#L3Ulim: 50V", kTnTt}},
         {"F;6;16;1;2;30m;S;25;21.0m;4.1;31m;",
-         {"X#PR#L1T538 L1/PE #S320#CR#AR#K020", "X#PR#L2I: 21.0mA", "X#PR#L3Uci: 4.1V", "X#PR#L3t: 31ms",
+         {"X#PR#L1#K538 L1/PE #S320#CR#AR#K020", "X#PR#L2I: 21.0mA", "X#PR#L3Uci: 4.1V", "X#PR#L3t: 31ms",
           "X#PR#L3Idn: 30mA", "X#PL#L3Ulim: 25V", kIt}},
         {"F;6;3;0;1;30m;G;50;3.5;117;1.66k;",
-         {"X#PR#L1T538#Cb#AR#K023", "X#PR#L2Uc: 3.5V", "X#PR#L3Idn: 30mA", "X#PR#L3Rl: 117#S258",
+         {"X#PR#L1#K538#Cb#AR#K023", "X#PR#L2Uc: 3.5V", "X#PR#L3Idn: 30mA", "X#PR#L3Rl: 117#S258",
           "X#PL#L3Rmax: 1.66k#S258", "X#PL#L3Ulim: 50V", kTnTt}},
         // Under a reduced low voltage two contact voltages and loop resistances.
         {"F;6;10;0;3;30m;G;25;3.5;117;3.7;123;",
-         {"X#PR#L1T538 L1/PE#Cb#AR#K023", "X#PR#L2Uc1: 3.5V", "X#PR#L2Uc2: 3.7V", "X#PR#L3Idn: 30mA",
+         {"X#PR#L1#K538 L1/PE#Cb#AR#K023", "X#PR#L2Uc1: 3.5V", "X#PR#L2Uc2: 3.7V", "X#PR#L3Idn: 30mA",
           "X#PR#L3Rl1: 117#S258", "X#PR#L3Rl2: 123#S258", "X#PL#L3Ulim: 25V",
           "X#PR#L3<System_7>: <Unit_SYS-RV55>"}},
         {"F;54;1;0;30m;#S318#S316;x1;50;25.3m;3.2;3.3;",
@@ -95,7 +95,7 @@ TEST_F(DisplayRcd, AutoTripTimesBySymbolOfTheTestCurrent) {
     const std::vector<std::string> olderDetails = {"X#PR#L3Idn: 30mA", "X#PR#L3Uc: 2.1V", "X#PL#L3Ulim: 50V",
                                                    kTnTt};
     const auto older = [&](std::vector<std::string> times) {
-        std::vector<std::string> lines = {"X#PR#L1T538#Cb#AR#K023"};
+        std::vector<std::string> lines = {"X#PR#L1#K538#Cb#AR#K023"};
         lines.insert(lines.end(), times.begin(), times.end());
         lines.insert(lines.end(), olderDetails.begin(), olderDetails.end());
         return lines;

@@ -14,6 +14,8 @@
 #include "core/base/language.h"
 #include "core/results/display/rcd_types.h"
 #include "core/results/display/supply_system.h"
+#include "core/results/markup/markup.h"
+#include "core/results/table/clipboard_text.h"
 
 namespace veltro {
 namespace {
@@ -309,6 +311,31 @@ const std::set<int> kNamedCodes = {
     104, 105, 106, 108, 109, 113, 114, 115, 116, 125, 127, 201, 202, 204, 206, 207, 301, 302, 303, 304, 305,
 };
 
+// A heading name made of text codes writes each as "#K" and three digits, of language keys as their texts.
+TEST_F(FunctionNameTest, HeadingMarkupKeepsTextCodes) {
+    const struct {
+        int Code;
+        int SubFunction;
+        const char* Markup;
+    } cases[] = {
+        {1, 0, "#K301"},
+        {2, 4, "#K343"},
+        {19, 6, "#K571"},
+        {22, kNone, "#K522"},
+        {52, 16, "#K304 dU"},
+        {68, 0, "#K315"},
+        {69, 0, "#K314"},
+        {108, 2, "<Funct_EARTH> #K342"},
+        {113, kNone, "<Funct_ILLUM>"},
+        {67, 1, "<Funct_UIf>  2 <Phase_15>"},
+        {201, 0, "<Funct_VOLTAGE> TRMS"},
+        {52, 2, ""},
+        {7, 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FunctionHeadingMarkup(c.Code, c.SubFunction), c.Markup) << c.Code << "/" << c.SubFunction;
+}
+
 TEST_F(FunctionNameTest, KnownCodesAreExactlyTheNamedOnes) {
     for (int code = -2; code <= 400; ++code) {
         const bool named = kNamedCodes.count(code) == 1;
@@ -356,6 +383,34 @@ TEST_F(FunctionNameLanguageFilesTest, EveryNameIsInBothLanguageFiles) {
         }
         for (int system : {1, 2, 3, 4, 5})
             EXPECT_EQ(SupplySystemLine(system).find("**"), std::string::npos) << file << " " << system;
+    }
+}
+
+// The text a heading line shows on the screen (its segments' texts) and on the clipboard.
+std::string ShownText(const std::string& line) {
+    std::string shown;
+    for (const TResultText& segment : ParseDisplayLine(line, MarkupTarget::Write).Segments)
+        shown += segment.Text;
+    return shown;
+}
+
+std::string CopiedText(const std::string& line) {
+    return ClipboardLineText(ParseDisplayLine(line, MarkupTarget::ClipBrd));
+}
+
+// The heading line writes text codes as "#K" markup; drawn or copied in either language, it shows what the
+// looked-up heading name shows.
+TEST_F(FunctionNameLanguageFilesTest, HeadingMarkupShowsTheHeadingName) {
+    for (const char* file : {"English.ini", "Deutsch.ini"}) {
+        SetActiveLanguage(std::string(kEnglishSection), RealLanguage(file));
+        for (const int code : kNamedCodes) {
+            for (int sub = kNoSubFunction; sub <= 30; ++sub) {
+                const std::string markup = "X#PR#L1" + FunctionHeadingMarkup(code, sub);
+                const std::string text = "X#PR#L1" + FunctionName(code, sub, FunctionNaming::Heading);
+                EXPECT_EQ(ShownText(markup), ShownText(text)) << file << " " << code << "/" << sub;
+                EXPECT_EQ(CopiedText(markup), CopiedText(text)) << file << " " << code << "/" << sub;
+            }
+        }
     }
 }
 

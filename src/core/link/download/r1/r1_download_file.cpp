@@ -7,6 +7,7 @@
 #include "core/link/download/r1/r1_default_names.h"
 #include "core/link/download/r1/r1_download.h"
 #include "core/link/download/r1/r1_location_nodes.h"
+#include "core/model/function_codes.h"
 #include "core/structure/project_lines.h"
 
 namespace veltro {
@@ -23,18 +24,6 @@ constexpr std::string_view kLightningProtectionTypeCode = "53";
 // At level 4 a panel keeps its default name even when the instrument named it.
 constexpr int kPanelInstrumentType = 20;
 
-// High-voltage records with a recorded curve: the record is cut after its `Fields`-th ";" and the rest,
-// behind the function code, is the curve text of the item.
-struct CurveRecord {
-    std::string_view Start;  // characters 3 to 7 of the record
-    int Fields;
-    std::string_view CurveStart;
-};
-constexpr std::array<CurveRecord, 3> kCurveRecords{
-    {{"202;2", 16, "202;"}, {"204;2", 22, "204;"}, {"206;2", 28, "206;"}}};
-// A recorded curve that stays inside its record.
-constexpr std::string_view kCurveInRecordStart = "66;5";
-
 struct Measurement {
     int Type = 23;
     std::vector<std::string> Records;
@@ -47,24 +36,25 @@ Measurement MeasurementOf(const R1Record& record) {
         return measurement;
     }
     std::string& first = measurement.Records.front();
-    const std::string_view code = std::string_view(first).substr(std::min<std::size_t>(2, first.size()));
-    if (code.starts_with(kCurveInRecordStart)) {
+    // A recorded curve inside its record stays there.
+    if (CurveInRecord(first) != nullptr) {
         measurement.Type = 24;
         return measurement;
     }
-    const auto curve = std::ranges::find_if(
-        kCurveRecords, [&](const CurveRecord& row) { return code.starts_with(row.Start); });
-    if (curve == kCurveRecords.end()) {
+    // A curve behind the record: the record is cut after its own fields and the rest, behind the function
+    // code, is the curve text of the item.
+    const FunctionCodeRules* curve = CurveBehindRecord(first);
+    if (curve == nullptr) {
         return measurement;
     }
     measurement.Type = 24;
     std::size_t cut = 0;
-    for (int field = 0; field < curve->Fields && cut != std::string::npos; ++field) {
+    for (int field = 0; field < curve->CurveRecordFields && cut != std::string::npos; ++field) {
         cut = first.find(';', field == 0 ? 0 : cut + 1);
     }
     // A record too short for its curve keeps its fields and gives no curve text.
     if (cut != std::string::npos) {
-        measurement.Curve = std::string(curve->CurveStart) + first.substr(cut + 1);
+        measurement.Curve = std::to_string(curve->First) + ";" + first.substr(cut + 1);
         first.resize(cut + 1);
     }
     return measurement;

@@ -7,6 +7,8 @@
 
 #include "core/link/download/r1/r1_default_names.h"
 #include "core/link/download/r1/r1_download.h"
+#include "core/link/wire/link_graph_progress.h"
+#include "core/model/function_codes.h"
 #include "core/structure/project_reader.h"
 #include "support/download_file_blocks.h"
 #include "support/latin1_code_page.h"
@@ -160,6 +162,43 @@ TEST(R1DownloadFile, MeasurementKindAndCurveText) {
         const auto blocks = ItemBlocks(WriteR1DownloadFile(content, Latin1CodePage()));
         ASSERT_EQ(blocks.size(), 2u);
         EXPECT_EQ(std::vector<std::string>(blocks[1].begin() + 4, blocks[1].end()), c.Expected) << c.Record;
+    }
+}
+
+// A curve sent behind its record: the line reader's bar finds the point count after the record and the
+// curve's header, and the download cuts the same line into the record and a curve text that begins with the
+// function code and the curve's header, then the count.
+TEST(R1DownloadFile, CurveTextKeepsThePointCountTheLineReaderCounts) {
+    for (const FunctionCodeRules& rules : FunctionCodeTable()) {
+        if (rules.CurveRecordFields == 0)
+            continue;
+        const std::string code = std::to_string(rules.First);
+        SCOPED_TRACE(code);
+        std::string record = "F;" + code + ";" + std::to_string(rules.CurveSubFunction) + ";";
+        for (int field = 4; field <= rules.CurveRecordFields; ++field)
+            record += "r;";
+        std::string curve;
+        for (int field = 1; field <= kCurveHeaderFields; ++field)
+            curve += "h;";
+        curve += "2;10;11;12;20;21;22;";  // two points of three fields
+        const std::string line = record + curve;
+
+        GraphLineProgress progress("KT 805");
+        std::vector<int> gauge;
+        for (std::size_t end = 1; end <= line.size(); ++end) {
+            if (const std::optional<int> percent =
+                    progress.OnByte(line[end - 1], line.substr(0, end)).GaugeGr)
+                gauge.push_back(*percent);
+        }
+        EXPECT_EQ(gauge, (std::vector<int>{17, 33, 50, 67, 83, 100}));
+
+        R1DownloadContent content = Content("KT805");
+        content.Records = {Record("P;001;000;000;01;00;00;", {line}, "D;1;", "HV")};
+        const auto blocks = ItemBlocks(WriteR1DownloadFile(content, Latin1CodePage()));
+        ASSERT_EQ(blocks.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(blocks[1].begin() + 4, blocks[1].end()),
+                  (std::vector<std::string>{"Type: 24", "ResText: D;1;", "FP_String: " + record,
+                                            "GraphString: " + code + ";" + curve}));
     }
 }
 
