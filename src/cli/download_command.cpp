@@ -47,6 +47,12 @@ bool ParseOptions(const QStringList& arguments, DownloadOptions& options) {
     return !options.Port.isEmpty() && !options.Out.isEmpty() && options.Baud > 0;
 }
 
+// Why the session did not end as it should, on one line; nothing when the session has said so already.
+void PrintStatus(const LinkStatus& status) {
+    if (const std::string line = LinkStatusLine(status); !line.empty())
+        std::cerr << line << "\n";
+}
+
 // The document as the program opens it: the download's file read back, with the session's identity.
 std::optional<ProjectData> ReadBack(const CommandContext& context, const DownloadRun& run) {
     ProjectReadResult read = ReadProject(run.FileBytes, context.Pages, context.ConfiguredCodePage,
@@ -86,10 +92,14 @@ int DownloadCommand(const CommandContext& context, const QStringList& arguments)
     const std::shared_ptr<const CodePageConverter> converter =
         context.Pages.ForCodePage(context.ConfiguredCodePage);
     const DownloadRun run = RunDownload(link, ui, options.Model, *converter);
-    if (!run.VariantBuilt)
+    if (!run.VariantBuilt) {
         std::cerr << LangText("msgDownloadNotAvailable_35") << "\n";
-    if (!run.MakesDocument())
         return 1;
+    }
+    if (!run.MakesDocument()) {
+        PrintStatus(run.Status);
+        return 1;
+    }
     std::optional<ProjectData> project = ReadBack(context, run);
     if (!project)
         return 1;
@@ -101,6 +111,11 @@ int DownloadCommand(const CommandContext& context, const QStringList& arguments)
         !file.commit()) {
         std::cerr << LangText("msgWriteError_35") << " " << file.errorString().toStdString() << "\n";
         return 1;
+    }
+    // The download ended early (Cancel, a broken link, records missing): the file holds what arrived.
+    if (run.Partial()) {
+        PrintStatus(run.Status);
+        return 3;
     }
     return 0;
 }

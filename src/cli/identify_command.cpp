@@ -6,7 +6,6 @@
 #include "cli/terminal_session_ui.h"
 #include "core/base/language.h"
 #include "core/link/identity/identification.h"
-#include "core/link/identity/instrument_identity.h"
 #include "core/link/wire/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
@@ -65,20 +64,13 @@ void PrintIdentity(const TInstrumentData& data, std::string_view modelKey) {
 }
 
 // A chosen model: its handshake, its identity exchange and the check the downloads make that the
-// instrument is that model (type code and name for family A, the name for family E).
-bool IdentifyAsModel(SerialLink& link, SessionUi& ui, const ModelInfo& model, TInstrumentData& data) {
-    if (!link.ConnectInstrument(model.Family))
-        return false;
-    const bool identified = IdentifyInstrument(link, ui, model.Family, model.Key, data);
+// instrument is that model.
+LinkStatus IdentifyAsModel(SerialLink& link, SessionUi& ui, const ModelInfo& model, TInstrumentData& data) {
+    if (LinkStatus connected = link.ConnectInstrument(model.Family); !connected.Ok())
+        return connected;
+    const LinkStatus identified = IdentifySessionModel(link, ui, model, data);
     link.EndSession(model.Family);
-    if (!identified)
-        return false;
-    const bool isModel = model.Family == LinkFamily::A   ? IdentityMatchesModel(data, model.Key)
-                         : model.Family == LinkFamily::E ? ReportedNameFitsModel(data, model.Key)
-                                                         : true;
-    if (!isModel)
-        ui.Information(LangText("msgConnectError_35"));
-    return isModel;
+    return identified;
 }
 
 }  // namespace
@@ -100,14 +92,19 @@ int IdentifyCommand(const QStringList& arguments) {
     SerialLink link(port, clock, ui, false);
     TInstrumentData data;
     std::string key;
+    LinkStatus status;
     if (model != nullptr) {
-        if (!IdentifyAsModel(link, ui, *model, data))
-            return 1;
+        status = IdentifyAsModel(link, ui, *model, data);
         key = model->Key;
     } else {
-        key = CurrentModelKey(kAutoFindKey, port, clock, ui, link, data).Key;
-        if (key.empty())
-            return 1;
+        const CurrentModel found = CurrentModelKey(kAutoFindKey, port, clock, ui, link, data);
+        status = found.Identified->Status;
+        key = found.Key;
+    }
+    if (!status.Ok()) {
+        if (const std::string line = LinkStatusLine(status); !line.empty())
+            std::cerr << line << "\n";
+        return 1;
     }
     PrintIdentity(data, key);
     return 0;

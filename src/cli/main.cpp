@@ -1,6 +1,7 @@
 // veltro-cli: the program's work without a window. Messages go to standard
-// error in the language chosen in the settings; the exit status is 0 only on
-// success.
+// error in the language chosen in the settings. Exit status: 0 success, 1
+// failure (one line on standard error says why), 2 wrong usage, 3 a download
+// that ended early, its file holding what arrived.
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>

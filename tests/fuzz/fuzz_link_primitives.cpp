@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 2: {
             const HeaderRequest& header = kHeaderRequests[choice % std::size(kHeaderRequests)];
             const auto length = link.RequestHeader(header.Request, header.Expected, header.Family);
-            Check(!length || *length <= 0xFFFF);
+            Check(!length.Ok() || length.Value <= 0xFFFF);
             Check(link.ReceiveBuffer().size() <= 6);
             Check(clock.Now() <= LinkUnits(3) + LinkUnits(1) + kSlack);
             break;
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // Lengths a header can announce, and beyond what a block may be.
             const std::size_t count = (choice & 0x40) ? SerialLink::kMaxBlockSize + choice
                                                       : (std::size_t{choice} << 8 | choice) % 70000;
-            const bool read = link.ReadBlock(count);
+            const bool read = link.ReadBlock(count).Ok();
             Check(!read || link.ReceiveBuffer().size() == count);
             const double units = 40.0 * static_cast<double>(count) / port.BaudRate();
             Check(clock.Now() <= std::max(LinkUnits(units), LinkUnits(3)) + kSlack);
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 4: {
             const auto text = link.ReadEofBlock();
-            Check(!text || text->ends_with("\n\r#EOF;"));
+            Check(!text.Ok() || text.Value.ends_with("\n\r#EOF;"));
             Check(clock.Now() <= lastArrival + LinkUnits(1.5) + kSlack);
             break;
         }

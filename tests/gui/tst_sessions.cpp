@@ -1,6 +1,7 @@
 // Sessions with the instrument on their worker thread: the transfer window, Cancel, message boxes, Exit
 // during a session and the trace of a failed session.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
@@ -33,8 +35,19 @@ using namespace veltro::testing;
 
 namespace {
 
-// Waits that include the link's own pauses (the handshake's second of quiet after an answer or a Cancel).
+// A bound for a session to end on its thread; the link's own pauses take no time on the test clock.
 constexpr int kSessionEndMs = 20000;
+
+// The sessions' clock: it stands still but for the session's own pauses, which it passes at once. A session
+// that waits for an instrument that does not answer waits until it is cancelled, however slow the machine.
+class TestClock final : public Clock {
+  public:
+    Duration Now() const override { return Duration(now_.load()); }
+    void Sleep(Duration duration) override { now_ += duration.count(); }
+
+  private:
+    std::atomic<Duration::rep> now_{0};
+};
 
 // The instrument end of a fake port. The session's thread uses it while the session runs; the test reads
 // it once the session has ended.
@@ -87,11 +100,11 @@ class FakePort final : public SerialPort {
 };
 
 // A session that connects to a family A instrument and ends the session.
-bool Connect(SerialLink& link, SessionUi&) {
-    if (!link.ConnectInstrument(LinkFamily::A))
-        return false;
-    link.EndSession(LinkFamily::A);
-    return true;
+LinkStatus Connect(SerialLink& link, SessionUi&) {
+    LinkStatus connected = link.ConnectInstrument(LinkFamily::A);
+    if (connected.Ok())
+        link.EndSession(LinkFamily::A);
+    return connected;
 }
 
 }  // namespace
@@ -108,12 +121,14 @@ class TestSessions : public QObject {
     void exitDuringASessionCancelsIt();
     void failedSessionKeepsItsTrace();
     void traceOptionWritesEverySession();
+    void statusOfAFailedSessionIsToldBeforeWhatItBrings();
     void sessionOnAPseudoTerminal();
 
   private:
     void Start();
     // Starts `session`; `ended` and `succeeded` follow its result.
-    void StartSession(std::function<bool(SerialLink&, SessionUi&)> session);
+    void StartSession(std::function<LinkStatus(SerialLink&, SessionUi&)> session,
+                      std::string model = "KT850");
     TfrmTransfering& Window() const { return *form_->frmTransfering; }
     QStringList TraceFiles() const;
 
@@ -133,6 +148,7 @@ void TestSessions::init() {
     app_ = MakeTestContext();
     app_->Folders.Working = dir_->path();
     app_->ListSerialPorts = [] { return std::vector<SerialPortName>{{"COM3", ""}}; };
+    app_->SessionClock = std::make_shared<TestClock>();
     app_->OpenSerialPort = [this](const PortSettings& settings) {
         instrument_.OpenedWith = settings;
         return std::make_unique<FakePort>(instrument_, settings.BaudRate);
@@ -150,11 +166,13 @@ void TestSessions::Start() {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-void TestSessions::StartSession(std::function<bool(SerialLink&, SessionUi&)> session) {
-    QVERIFY(form_->Sessions().Start<bool>(std::move(session), [this](bool succeeded) {
-        ended_ = true;
-        succeeded_ = succeeded;
-    }));
+void TestSessions::StartSession(std::function<LinkStatus(SerialLink&, SessionUi&)> session,
+                                std::string model) {
+    QVERIFY(
+        form_->Sessions().Start<LinkStatus>(std::move(model), std::move(session), [this](LinkStatus status) {
+            ended_ = true;
+            succeeded_ = status.Ok();
+        }));
 }
 
 QStringList TestSessions::TraceFiles() const {
@@ -175,7 +193,7 @@ void TestSessions::transferWindowFollowsTheSession() {
         ui.SetStepText("Reading the results");
         ui.SetGauge(100);
         ui.CloseTransferWindow();
-        return true;
+        return LinkStatus{};
     });
     QTRY_COMPARE(Window().GaugeGr->value(), 70);
     QVERIFY(Window().isVisible());
@@ -192,7 +210,8 @@ void TestSessions::transferWindowFollowsTheSession() {
     QVERIFY(form_->SessionRunning());
     QVERIFY(!form_->mmFileExit->isEnabled());
     QVERIFY(!form_->mmConfigPort->isEnabled());
-    QVERIFY(!form_->Sessions().Start<bool>([](SerialLink&, SessionUi&) { return true; }));
+    QVERIFY(
+        !form_->Sessions().Start<LinkStatus>("KT850", [](SerialLink&, SessionUi&) { return LinkStatus{}; }));
     form_->mmFileMenuOpening();
     QVERIFY(!form_->mmFileClose->isEnabled());
     form_->mmFileCloseClick();
@@ -222,7 +241,7 @@ void TestSessions::messageBoxesInOrderAndTheSessionWaits() {
         seenAfterFirst = boxes.Shown.size();
         ui.Information("second");
         seenAfterSecond = boxes.Shown.size();
-        return true;
+        return LinkStatus{};
     });
     QTRY_VERIFY_WITH_TIMEOUT(ended_, kSessionEndMs);
     QCOMPARE(boxes.Shown, QStringList({"first", "second"}));
@@ -286,13 +305,18 @@ void TestSessions::failedSessionKeepsItsTrace() {
     QCOMPARE(TraceFiles().size(), 2);
 }
 
-// With "--trace FILE" a session that went well leaves its bytes in FILE too, on the port "--port" named.
+// With "--trace FILE" a session that went well leaves its bytes in FILE too, on the port "--port" named; a
+// second session is added after the first, each under a head line with its time and model.
 void TestSessions::traceOptionWritesEverySession() {
     instrument_.AnswersHandshake = true;
     app_->TraceFile = dir_->filePath("session.trace");
     app_->PortOption = "/dev/pts/41";
     Start();
-    StartSession(Connect);
+    StartSession(Connect, "KT850");
+    QTRY_VERIFY_WITH_TIMEOUT(ended_, kSessionEndMs);
+    QVERIFY(succeeded_);
+    ended_ = false;
+    StartSession(Connect, "AutoFind");
     QTRY_VERIFY_WITH_TIMEOUT(ended_, kSessionEndMs);
     QVERIFY(succeeded_);
     QVERIFY(Messages(*app_).Shown.isEmpty());
@@ -301,11 +325,60 @@ void TestSessions::traceOptionWritesEverySession() {
     QVERIFY(instrument_.Written.ends_with("MEX\r"));
     QFile trace(app_->TraceFile);
     QVERIFY(trace.open(QIODevice::ReadOnly));
-    const QByteArray text = trace.readAll();
-    QVERIFY(text.contains("/dev/pts/41"));
-    QVERIFY(text.contains("TX 4D 52 44 0D"));
-    QVERIFY(text.contains("RX 53 45 52 0D"));
+    const QString text = QString::fromUtf8(trace.readAll());
+    const QRegularExpression head(
+        "^Veltro - PRO [^,]+, (\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d), model (\\w+), /dev/pts/41, 115200 "
+        "baud$",
+        QRegularExpression::MultilineOption);
+    QStringList models;
+    for (const QRegularExpressionMatch& match : head.globalMatch(text)) {
+        QVERIFY(QDateTime::fromString(match.captured(1), Qt::ISODate).isValid());
+        models.append(match.captured(2));
+    }
+    QCOMPARE(models, QStringList({"KT850", "AutoFind"}));
+    QCOMPARE(text.count("TX 4D 52 44 0D"), 2);
+    QCOMPARE(text.count("RX 53 45 52 0D"), 2);
+    // The second session comes after the whole first one.
+    QVERIFY(text.indexOf("model AutoFind") >
+            text.lastIndexOf("TX 4D 45 58 0D", text.indexOf("model AutoFind")));
     QVERIFY(TraceFiles().isEmpty());
+}
+
+// The runner tells why a session failed from the status it ended with, then where the trace is, and only
+// then hands the session's result over (whose own messages come last).
+void TestSessions::statusOfAFailedSessionIsToldBeforeWhatItBrings() {
+    Start();
+    RecordingMessageBoxes& boxes = Messages(*app_);
+    QVERIFY(form_->Sessions().Start<LinkStatus>(
+        "KT850",
+        [](SerialLink&, SessionUi& ui) {
+            ui.Information("in the course of the session");
+            return LinkFailure(LinkReason::LinkBroken, LinkStep::Records);
+        },
+        [this, &boxes](LinkStatus status) {
+            ended_ = true;
+            QCOMPARE(status.Reason, LinkReason::LinkBroken);
+            boxes.Information("delivered");
+        }));
+    QTRY_VERIFY_WITH_TIMEOUT(ended_, kSessionEndMs);
+    const QStringList traces = TraceFiles();
+    QCOMPARE(traces.size(), 1);
+    QCOMPARE(boxes.Shown,
+             QStringList({"in the course of the session", Tr("msgCommunFail_35"), Tr("msgCorectRecData_35"),
+                          Tr("msgTraceSaved_35") + "\n" +
+                              QDir::toNativeSeparators(QDir(app_->Folders.Results()).filePath(traces[0])),
+                          "delivered"}));
+
+    // A status the session has told already is not told again; its failure still keeps the trace.
+    boxes.Shown.clear();
+    ended_ = false;
+    StartSession([](SerialLink&, SessionUi& ui) {
+        return TellLinkStatus(ui, LinkFailure(LinkReason::Incomplete, LinkStep::Records));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ended_, kSessionEndMs);
+    QCOMPARE(boxes.Shown.size(), 2);
+    QCOMPARE(boxes.Shown[0], Tr("msgDLoadNotCompl_50"));
+    QVERIFY(boxes.Shown[1].startsWith(Tr("msgTraceSaved_35")));
 }
 
 // The program's own serial port, opened on the session's thread, against a pseudo-terminal whose other

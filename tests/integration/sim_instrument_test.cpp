@@ -88,16 +88,16 @@ TEST(SimReplyFraming, TheLinkReadsWhatTheInstrumentSends) {
         port.AnswerTo(command, replies.front(), 10ms, testing::ScriptedPort::kEveryTime);
     testing::RecordingSessionUi ui(clock);
     SerialLink link(port, clock, ui, false);
-    ASSERT_TRUE(link.ConnectInstrument(LinkFamily::E));
+    ASSERT_TRUE(link.ConnectInstrument(LinkFamily::E).Ok());
 
-    EXPECT_EQ(link.RequestHeader("MWH", "SWH", LinkFamily::E), 9u);
-    ASSERT_TRUE(link.ReadBlock(9));
+    EXPECT_EQ(link.RequestHeader("MWH", "SWH", LinkFamily::E).Value, 9u);
+    ASSERT_TRUE(link.ReadBlock(9).Ok());
     EXPECT_EQ(link.ReceiveBuffer(), std::vector<uint8_t>({0x2A, 0, 'K', 'T', ' ', '4', '2', '0', '\r'}));
-    EXPECT_EQ(link.RequestHeader("MRE", "SRE", LinkFamily::E), 5u);
-    EXPECT_EQ(link.RequestHeader("MNU", "SNU", LinkFamily::E), 300u);
-    EXPECT_EQ(link.RequestHeader("MRG", "SRG", LinkFamily::E), 1u);
-    ASSERT_TRUE(link.ReadBlock(1));
-    EXPECT_EQ(link.ReadEofBlock(), "1;2\n\r3;4\n\r5;6\n\r#EOF;");
+    EXPECT_EQ(link.RequestHeader("MRE", "SRE", LinkFamily::E).Value, 5u);
+    EXPECT_EQ(link.RequestHeader("MNU", "SNU", LinkFamily::E).Value, 300u);
+    EXPECT_EQ(link.RequestHeader("MRG", "SRG", LinkFamily::E).Value, 1u);
+    ASSERT_TRUE(link.ReadBlock(1).Ok());
+    EXPECT_EQ(link.ReadEofBlock().Value, "1;2\n\r3;4\n\r5;6\n\r#EOF;");
     EXPECT_EQ(ui.GaugeGrValues(), (std::vector<int>{33, 67}));
     EXPECT_TRUE(ui.Messages().empty());
 }

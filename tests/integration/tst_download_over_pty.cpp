@@ -135,13 +135,12 @@ void TestDownloadOverPty::downloadSavesTheExpectedProject() {
         SteadyClock clock;
         RecordingSessionUi ui(clock);
         SerialLink link(port, clock, ui, false);
-        int documentsCreated = 0;
-        result = RunR1Session(link, port, clock, ui, *info, [&] { return ++documentsCreated == 1; });
-        QCOMPARE(documentsCreated, 1);
+        result = RunR1Session(link, port, clock, ui, *info);
+        QVERIFY(result.MakesDocument);
         QCOMPARE(ui.Messages(), std::vector<std::string>{});
         QVERIFY(!port.IsOpen());
     }
-    QCOMPARE(result.Outcome, DownloadOutcome::Complete);
+    QVERIFY2(result.Status.Ok(), LinkStatusLine(result.Status).c_str());
     QCOMPARE(result.GivenUp, 0);
     QTRY_COMPARE_WITH_TIMEOUT(
         sim.Heard(), (QStringList{"MRD\\r", "MWH\\r"} + requests + QStringList{"MEX\\r"}), kSimProcessWaitMs);
@@ -196,7 +195,7 @@ void TestDownloadOverPty::variantDownloadSavesTheExpectedProject() {
         QVERIFY(!port.IsOpen());
     }
     QVERIFY(run.VariantBuilt);
-    QCOMPARE(run.Outcome, DownloadOutcome::Complete);
+    QVERIFY2(run.Status.Ok(), LinkStatusLine(run.Status).c_str());
     QTRY_COMPARE_WITH_TIMEOUT(sim.Heard(), heard, kSimProcessWaitMs);
 
     CompareSavedProject(run.FileBytes, instrument);

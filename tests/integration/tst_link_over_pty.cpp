@@ -81,7 +81,7 @@ void TestLinkOverPty::eachFamilyConnectsAndEndsItsSession() {
     QCOMPARE(QFileInfo(sim.LinkPath()).symLinkTarget(), sim.DevicePath());
     {
         ProgramSide program(sim.LinkPath());
-        QVERIFY(program.link.ConnectInstrument(family));
+        QVERIFY(program.link.ConnectInstrument(family).Ok());
         QVERIFY(program.port.IsOpen());
         QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
         program.link.EndSession(family);
@@ -100,7 +100,7 @@ void TestLinkOverPty::silentAndBusyInstrumentConnectsOnALaterRequest() {
     ProgramSide program(sim.DevicePath());
     // The first request goes unanswered until the reply line times out; the second is answered after two
     // busy notices half a second apart, within the reply window each notice opens again.
-    QVERIFY(program.link.ConnectInstrument(LinkFamily::A));
+    QVERIFY(program.link.ConnectInstrument(LinkFamily::A).Ok());
     QCOMPARE(sim.Heard(), (QStringList{"MRD\\r", "MRD\\r"}));
     program.link.EndSession(LinkFamily::A);
 }
@@ -115,7 +115,7 @@ void TestLinkOverPty::textRepliesAndEndOfFileBlock() {
                         "[Reply MST\\r]\nEof=1;F1\nEof=2;F2\nEof=3;F3\n"));
     QVERIFY(!sim.DevicePath().isEmpty());
     ProgramSide program(sim.DevicePath());
-    QVERIFY(program.link.ConnectInstrument(LinkFamily::A));
+    QVERIFY(program.link.ConnectInstrument(LinkFamily::A).Ok());
 
     program.link.Send("MWH\r");
     const ReplyLine line = program.link.ReadReplyLine(kReplyLineUnits);
@@ -124,7 +124,9 @@ void TestLinkOverPty::textRepliesAndEndOfFileBlock() {
     QCOMPARE(program.link.AwaitSer(), std::optional<std::string>("\n"));
 
     program.link.Send("MST\r");
-    QCOMPARE(program.link.ReadEofBlock(), std::optional<std::string>("1;F1\n\r2;F2\n\r3;F3\n\r#EOF;"));
+    const LinkResult<std::string> block = program.link.ReadEofBlock();
+    QVERIFY(block.Ok());
+    QCOMPARE(block.Value, std::string("1;F1\n\r2;F2\n\r3;F3\n\r#EOF;"));
     QCOMPARE(program.ui.GaugeGrValues(), (std::vector<int>{33, 67}));
     QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
     program.link.EndSession(LinkFamily::A);
@@ -148,9 +150,11 @@ void TestLinkOverPty::headerAndBlockAtTheInstrumentsPace() {
         {"--baud", "9600"});
     QVERIFY(!sim.DevicePath().isEmpty());
     ProgramSide program(sim.DevicePath(), 9600);
-    QVERIFY(program.link.ConnectInstrument(LinkFamily::E));
-    QCOMPARE(program.link.RequestHeader("MWH", "SWH", LinkFamily::E), std::optional<std::size_t>(500));
-    QVERIFY(program.link.ReadBlock(500));
+    QVERIFY(program.link.ConnectInstrument(LinkFamily::E).Ok());
+    const LinkResult<std::size_t> header = program.link.RequestHeader("MWH", "SWH", LinkFamily::E);
+    QVERIFY(header.Ok());
+    QCOMPARE(header.Value, std::size_t{500});
+    QVERIFY(program.link.ReadBlock(500).Ok());
     const std::vector<uint8_t>& received = program.link.ReceiveBuffer();
     QCOMPARE(
         QByteArray(reinterpret_cast<const char*>(received.data()), static_cast<qsizetype>(received.size())),
@@ -177,8 +181,10 @@ void TestLinkOverPty::openFailureSaysWhy() {
     QVERIFY(holder.Open(reason));
     // The program's own message comes first, the reason on a line of its own.
     ProgramSide program(sim.DevicePath());
-    QVERIFY(!program.link.OpenPortIfClosed());
-    const std::vector<std::string> messages = program.ui.Messages();
+    const LinkStatus status = program.link.OpenPortIfClosed();
+    QVERIFY(status.Reason == LinkReason::PortNotAvailable);
+    QCOMPARE(program.ui.Messages(), std::vector<std::string>{});
+    const std::vector<std::string> messages = LinkStatusMessages(status);
     QCOMPARE(messages.size(), std::size_t{1});
     QVERIFY2(messages.front().starts_with("<msgNotAvailPort_35>\n<msgPortInUse_35>"),
              messages.front().c_str());
@@ -215,8 +221,8 @@ void TestLinkOverPty::eachFamilyIdentifiesItsInstrument() {
     QVERIFY(info != nullptr);
     ProgramSide program(sim.LinkPath());
     TInstrumentData data;
-    QVERIFY(program.link.ConnectInstrument(info->Family));
-    QVERIFY(IdentifyInstrument(program.link, program.ui, info->Family, info->Key, data));
+    QVERIFY(program.link.ConnectInstrument(info->Family).Ok());
+    QVERIFY(IdentifyInstrument(program.link, program.ui, info->Family, info->Key, data).Ok());
     program.link.EndSession(info->Family);
     QCOMPARE(QString::fromStdString(data.InstrName), name);
     QCOMPARE(QString::fromStdString(data.SerialNumber), serialNumber);

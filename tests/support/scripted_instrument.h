@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/link/wire/link_clock.h"
+#include "core/link/wire/link_status.h"
 #include "core/link/wire/serial_port.h"
 #include "core/link/wire/session_ui.h"
 
@@ -236,6 +237,14 @@ class RecordingSessionUi final : public SessionUi {
         return found;
     }
     std::vector<std::string> Messages() const { return Calls("Information"); }
+    // What the user sees of a session, in order: the boxes shown in its course, then those its caller
+    // shows for the status it ended with.
+    std::vector<std::string> SeenWith(const LinkStatus& status) const {
+        std::vector<std::string> seen = Messages();
+        for (std::string& message : LinkStatusMessages(status))
+            seen.push_back(std::move(message));
+        return seen;
+    }
     std::vector<int> GaugeGrValues() const {
         std::vector<int> values;
         for (const std::string& value : Calls("SetGaugeGr"))

@@ -14,6 +14,7 @@
 #include "gui/link/serial_ports.h"
 #include "platform/program_folders.h"
 #include "platform/qt_code_page.h"
+#include "platform/steady_clock.h"
 
 namespace veltro {
 
@@ -34,6 +35,8 @@ struct AppContext {
     // The system's serial ports, and how a session opens its port.
     SerialPortLister ListSerialPorts = SystemSerialPorts;
     SerialPortFactory OpenSerialPort = MakeSystemSerialPort;
+    // The clock of the sessions' links (a steady clock; tests give one that moves only when asked).
+    std::shared_ptr<Clock> SessionClock = std::make_shared<SteadyClock>();
     // --port DEVICE: the port of this run, used in place of the stored one and not stored.
     QString PortOption;
     // --trace FILE: every session's trace is written there.

@@ -14,12 +14,15 @@
 
 namespace veltro {
 
-// What a download session hands back to the window thread; a session that ended without the data it was
-// for keeps its byte trace for the user.
+// What a download session hands back to the window thread. The runner tells the user why it failed, and
+// keeps the byte trace of a session that ended without the data it was for.
 struct DownloadSession {
     DownloadRun Run;
-    explicit operator bool() const { return Run.Succeeded(); }
 };
+
+const LinkStatus& StatusOf(const DownloadSession& session) {
+    return session.Run.Status;
+}
 
 // The temporary file of a new download: "#DownLoad" n "#" with the next number that no file in the
 // working folder has, created there so that a download left unsaved by an earlier run, or one of a second
@@ -52,6 +55,7 @@ void TfrmMainForm::DownLoadNewINSTRExecute() {
     const std::shared_ptr<const CodePageConverter> converter =
         app_.CodePages.ForCodePage(app_.ConfiguredCodePage());
     sessions_->Start<DownloadSession>(
+        checkedKey,
         [checkedKey, converter](SerialLink& link, SessionUi& ui) {
             return DownloadSession{RunDownload(link, ui, checkedKey, *converter)};
         },

@@ -14,7 +14,7 @@ namespace veltro {
 void TfrmMainForm::CreateLinkWindows() {
     frmTransfering = new TfrmTransfering(this);
     frmCOM_Port = new TfrmCOM_Port(app_, model_, this);
-    sessions_ = std::make_unique<SessionRunner>(app_, *frmTransfering);
+    sessions_ = std::make_unique<SessionRunner>(app_, *frmTransfering, *app_.SessionClock);
     connect(sessions_.get(), &SessionRunner::RunningChanged, this, &TfrmMainForm::UpdateCommandStates);
     connect(mmConfigPort, &QAction::triggered, this, &TfrmMainForm::mmConfigPortClick);
     connect(mmInstrDwnLoad, &QAction::triggered, this, &TfrmMainForm::DownLoadNewINSTRExecute);

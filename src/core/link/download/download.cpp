@@ -1,33 +1,27 @@
 #include "core/link/download/download.h"
 
+#include <utility>
+
 #include "core/link/download/variant_download.h"
 
 namespace veltro {
 namespace {
 
-// What arrived makes a document also after Cancel or a broken link.
-bool KeepsWhatArrived(DownloadOutcome outcome) {
-    return outcome == DownloadOutcome::Complete || outcome == DownloadOutcome::Cancelled ||
-           outcome == DownloadOutcome::LinkBroken;
-}
-
-// The record-by-record variant collects the records first and writes the file from them.
+// The record-by-record variant collects the records first and writes the file from them. What arrived
+// makes a document also after Cancel or a broken link, not when the instrument holds nothing.
 void RunR1Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
                    const CodePageConverter& converter, DownloadRun& run) {
-    // The temporary file is created before the session starts, so the document can always be written.
-    const R1SessionResult result =
-        RunR1Session(link, link.Port(), link.Time(), ui, model, [] { return true; });
-    run.Outcome = result.Outcome;
+    const R1SessionResult result = RunR1Session(link, link.Port(), link.Time(), ui, model);
+    run.Status = result.Status;
     run.Instrument = result.Content.Instrument;
-    if (KeepsWhatArrived(run.Outcome))
+    if (result.MakesDocument && result.Status.Reason != LinkReason::NoData)
         run.FileBytes = WriteR1DownloadFile(result.Content, converter);
 }
 
 void TakeVariant(VariantDownload variant, DownloadRun& run) {
-    run.Outcome = variant.Outcome;
+    run.Status = std::move(variant.Status);
     run.Instrument = std::move(variant.Instrument);
-    if (KeepsWhatArrived(run.Outcome))
-        run.FileBytes = std::move(variant.FileBytes);
+    run.FileBytes = std::move(variant.FileBytes);
 }
 
 }  // namespace
@@ -36,9 +30,12 @@ bool DownloadRun::MakesDocument() const {
     return !FileBytes.empty();
 }
 
+bool DownloadRun::Partial() const {
+    return MakesDocument() && !Status.Ok();
+}
+
 bool DownloadRun::Succeeded() const {
-    return !VariantBuilt || Outcome == DownloadOutcome::Complete || Outcome == DownloadOutcome::NoData ||
-           Outcome == DownloadOutcome::Cancelled;
+    return !VariantBuilt || !Status.Failed();
 }
 
 bool DownloadVariantBuilt(std::string_view key) {
@@ -54,9 +51,19 @@ DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checke
     TInstrumentData identity;
     const CurrentModel current = CurrentModelKey(checkedKey, link.Port(), link.Time(), ui, link, identity);
     run.Identified = current.Identified;
-    const ModelInfo* model = FindModel(current.Key);
-    if (model == nullptr)
+    if (current.Identified && !current.Identified->Status.Ok()) {
+        run.Status = current.Identified->Status;
         return run;
+    }
+    const ModelInfo* model = FindModel(current.Key);
+    if (model == nullptr) {
+        // Auto Find knows a model beyond the menu ("KA 77") that has nothing to download.
+        if (current.Identified)
+            run.Status = LinkFailure(LinkReason::NoModelMatched, LinkStep::AutoFind, identity.Model);
+        else
+            run.VariantBuilt = false;
+        return run;
+    }
     switch (model->Session) {
         case SessionKind::R1:
             RunR1Download(link, ui, *model, converter, run);

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/base/code_page.h"
-#include "core/link/download/download_outcome.h"
 #include "core/link/download/r1/r1_session.h"
 #include "core/link/identity/identification.h"
+#include "core/link/wire/link_status.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/session_ui.h"
 
@@ -19,7 +19,8 @@ struct DownloadRun {
     std::optional<AutoIdentifyResult> Identified;
     // False when the model's download variant is not in the program yet.
     bool VariantBuilt = true;
-    DownloadOutcome Outcome = DownloadOutcome::NotStarted;
+    // How the session ended, and why when it did not get its data; the caller tells the user.
+    LinkStatus Status;
     // The temporary project file of what arrived, in the configured code page; empty without a document.
     std::string FileBytes;
     // The session's identity, which the document keeps.
@@ -27,6 +28,8 @@ struct DownloadRun {
 
     // Whether what arrived makes a document (also after Cancel or a broken link): a file was written.
     bool MakesDocument() const;
+    // A document of what arrived before the download ended early (Cancel, a broken link, records missing).
+    bool Partial() const;
     // Whether the session ended as it should: it got its data, found none, or the user cancelled.
     bool Succeeded() const;
 };

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/base/code_page.h"
-#include "core/link/download/download_outcome.h"
 #include "core/link/identity/model_table.h"
+#include "core/link/wire/link_status.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/session_ui.h"
 #include "core/model/instrument_data.h"
@@ -14,9 +14,9 @@ namespace veltro {
 // What a download variant hands to the download command: how it ended, the temporary project file it
 // wrote (the header sections, "$StructureItems%" and the item blocks, lines ended by CR LF, the program's
 // own texts encoded with the converter it was given, the instrument's bytes as they came, every value kept
-// on its line), and the session's identity.
+// on its line; empty when what arrived makes no document), and the session's identity.
 struct VariantDownload {
-    DownloadOutcome Outcome = DownloadOutcome::NotStarted;
+    LinkStatus Status;
     std::string FileBytes;
     TInstrumentData Instrument;
 };

@@ -120,6 +120,39 @@ bool IdentityMatchesModel(const TInstrumentData& data, std::string_view modelKey
     return std::ranges::find(codes, data.TypeCode) != codes.end() && ReportedNameFitsModel(data, modelKey);
 }
 
+bool IsSessionModel(const TInstrumentData& data, const ModelInfo& model) {
+    switch (model.Family) {
+        case LinkFamily::A: {
+            const std::span<const std::string_view> codes = AcceptedTypeCodes(model.Session);
+            return std::ranges::find(codes, data.TypeCode) != codes.end() && Reports(model, data.Model);
+        }
+        case LinkFamily::E:
+            return Reports(model, data.Model);
+        case LinkFamily::C:
+            return model.ReportedNames.empty() || Reports(model, data.Model);
+        case LinkFamily::None:
+            break;
+    }
+    return false;
+}
+
+LinkStatus IdentifySessionModel(SerialLink& link, SessionUi& ui, const ModelInfo& model,
+                                TInstrumentData& data) {
+    const LinkStatus identity = IdentifyInstrument(link, ui, model.Family, model.Key, data);
+    if (identity.Cancelled())
+        return identity;
+    if (!identity.Ok()) {
+        // A header or block that did not come is told now; that the instrument is not connected, once the
+        // session is over.
+        if (identity.Reason == LinkReason::CommunicationFailure)
+            TellLinkStatus(ui, identity);
+        return LinkFailure(LinkReason::NoConnection, LinkStep::Identify);
+    }
+    if (!IsSessionModel(data, model))
+        return LinkFailure(LinkReason::WrongInstrument, LinkStep::Identify);
+    return {};
+}
+
 const ModelInfo* ModelReportingName(LinkFamily family, std::string_view name) {
     for (const ModelInfo& model : ModelTable()) {
         if (model.Family == family && Reports(model, name))
@@ -130,8 +163,8 @@ const ModelInfo* ModelReportingName(LinkFamily family, std::string_view name) {
 
 AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, SerialLink& link,
                                 TInstrumentData& data) {
-    if (!link.OpenPortIfClosed())
-        return {};
+    if (LinkStatus opened = link.OpenPortIfClosed(); !opened.Ok())
+        return {std::move(opened), {}, 0, false, false};
     ui.SetWaitCursor(true);
     ui.SetGaugeVisible(false);
     ui.SetCancelVisible(true);
@@ -140,18 +173,29 @@ AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, S
 
     AutoIdentifyResult result;
     const LinkFamily answered = SearchInstrument(port, clock, ui, link);
+    LinkStatus identity;
     if (answered == LinkFamily::A)
-        ReadTextIdentity(link, data);
+        identity = ReadTextIdentity(link, ui, data);
     // The model is not known yet, so the hardware version is not asked for.
     if (answered == LinkFamily::E)
-        ReadBinaryIdentity(link, {}, data);
+        identity = ReadBinaryIdentity(link, {}, data);
     // A Cancel during the identity leaves the model as it was.
-    const ModelInfo* model = answered == LinkFamily::None || ui.CancelRequested()
-                                 ? nullptr
-                                 : ModelFoundAutomatically(answered, data.Model);
+    const bool cancelled = ui.CancelRequested();
+    const ModelInfo* model =
+        answered == LinkFamily::None || cancelled ? nullptr : ModelFoundAutomatically(answered, data.Model);
     if (model != nullptr) {
         const bool hasMenuEntry = FindModel(model->Key) != nullptr;
-        result = {std::string(model->Key), model->ProtocolLevel, hasMenuEntry, hasMenuEntry};
+        result = {{}, std::string(model->Key), model->ProtocolLevel, hasMenuEntry, hasMenuEntry};
+    } else if (cancelled) {
+        result.Status = LinkFailure(LinkReason::Cancelled, LinkStep::AutoFind);
+    } else if (answered == LinkFamily::None) {
+        result.Status = LinkFailure(LinkReason::NoConnection, LinkStep::AutoFind);
+    } else if (!identity.Ok() && (identity.Reason != LinkReason::NoConnection || data.Model.empty())) {
+        // The identity did not come, or not far enough to name the model.
+        result.Status = identity;
+    } else {
+        // The name is left to the user's choice, or no model reports it.
+        result.Status = LinkFailure(LinkReason::NoModelMatched, LinkStep::AutoFind, data.Model);
     }
 
     if (answered != LinkFamily::None) {
@@ -159,8 +203,6 @@ AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, S
     } else {
         port.Close();
         ui.CloseTransferWindow();
-        if (!ui.CancelRequested())
-            ui.Information(LangText("msgConnectError_35"));
         ui.ClearCancel();
     }
     ui.SetGaugeVisible(true);

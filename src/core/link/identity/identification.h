@@ -22,12 +22,26 @@ bool ReportedNameFitsModel(const TInstrumentData& data, std::string_view modelKe
 // Family A downloads check this before they read any data.
 bool IdentityMatchesModel(const TInstrumentData& data, std::string_view modelKey);
 
+// The identified instrument is `model`, by the check of the model's download kind: the type code and the
+// name for family A (`IdentityMatchesModel`), the name for family E, and the name for family C where the
+// model has names to check (the machine tester's identity carries none).
+bool IsSessionModel(const TInstrumentData& data, const ModelInfo& model);
+
+// The identity exchange of `model`'s family and the check that the instrument is `model`. A header or block
+// that did not come is told at once; the session then ends with no connection, as it does when the
+// identity did not come. Wrong instrument when the check fails.
+LinkStatus IdentifySessionModel(SerialLink& link, SessionUi& ui, const ModelInfo& model,
+                                TInstrumentData& data);
+
 // The first model of `family` in the order of the Model menu that reports `name`; nullptr when none does.
 const ModelInfo* ModelReportingName(LinkFamily family, std::string_view name);
 
 // What automatic identification found. The caller applies it: it checks the model's menu entry without
 // storing the choice, sets the protocol level and disables the instrument-data window's send button.
 struct AutoIdentifyResult {
+    // Ok with a key; else why no model was found: the port, no answer (no connection), an identity that
+    // did not come, Cancel, or a reported name that is in no row (no model matched, with the name).
+    LinkStatus Status;
     // Empty when no instrument answered or its model name is in no row.
     std::string Key;
     uint8_t ProtocolLevel = 0;
@@ -37,8 +51,7 @@ struct AutoIdentifyResult {
 };
 
 // Asks the instrument on the port who it is, within 4.32 s, as a family A and as a family E instrument in
-// turn, and reads its identity into `data`. Ends the session of the family that answered; when none did,
-// shows "msgConnectError_35" unless the user cancelled.
+// turn, and reads its identity into `data`. Ends the session of the family that answered.
 AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, SerialLink& link,
                                 TInstrumentData& data);
 

@@ -116,7 +116,7 @@ std::string BlockText(const std::vector<uint8_t>& block, std::size_t index) {
 
 }  // namespace
 
-bool ReadTextIdentity(SerialLink& link, TInstrumentData& data) {
+LinkStatus ReadTextIdentity(SerialLink& link, SessionUi& ui, TInstrumentData& data) {
     data = TInstrumentData{};
     link.Send("MWH\r");
     bool complete = false;
@@ -136,14 +136,19 @@ bool ReadTextIdentity(SerialLink& link, TInstrumentData& data) {
     }
     // Also an identity cut short may have told the hardware version.
     data.EditionKey = EditionKeyOf(data.HwVersion, EditionSource::MainWindow);
-    return complete;
+    if (complete)
+        return {};
+    return LinkFailure(ui.CancelRequested() ? LinkReason::Cancelled : LinkReason::NoConnection,
+                       LinkStep::Identify);
 }
 
-bool ReadBinaryIdentity(SerialLink& link, std::string_view modelKey, TInstrumentData& data) {
+LinkStatus ReadBinaryIdentity(SerialLink& link, std::string_view modelKey, TInstrumentData& data) {
     data = TInstrumentData{};
-    const std::optional<std::size_t> length = link.RequestHeader("MWH", "SWH", LinkFamily::E);
-    if (!length || !link.ReadBlock(*length))
-        return false;
+    const LinkResult<std::size_t> length = link.RequestHeader("MWH", "SWH", LinkFamily::E);
+    if (!length.Ok())
+        return length.Status.In(LinkStep::Identify);
+    if (LinkStatus block = link.ReadBlock(length.Value); !block.Ok())
+        return block.In(LinkStep::Identify);
     const std::vector<uint8_t>& block = link.ReceiveBuffer();
     if (!block.empty())
         data.TypeCode = std::to_string(block.front());
@@ -161,27 +166,29 @@ bool ReadBinaryIdentity(SerialLink& link, std::string_view modelKey, TInstrument
         *texts[i] = received[i];
 
     if (!AsksForHardwareVersion(modelKey, firmware))
-        return true;
-    const std::optional<std::size_t> hardwareLength = link.RequestHeader("MHW", "SHW", LinkFamily::E);
-    if (!hardwareLength || !link.ReadBlock(*hardwareLength))
-        return false;
+        return {};
+    const LinkResult<std::size_t> hardwareLength = link.RequestHeader("MHW", "SHW", LinkFamily::E);
+    if (!hardwareLength.Ok())
+        return hardwareLength.Status.In(LinkStep::Identify);
+    if (LinkStatus block = link.ReadBlock(hardwareLength.Value); !block.Ok())
+        return block.In(LinkStep::Identify);
     const std::vector<uint8_t>& hardware = link.ReceiveBuffer();
     data.HwVersion.assign(hardware.begin(), std::ranges::find(hardware, uint8_t{'\r'}));
-    return true;
+    return {};
 }
 
-bool ReadBlockIdentity(SerialLink& link, SessionUi& ui, TInstrumentData& data) {
+LinkStatus ReadBlockIdentity(SerialLink& link, SessionUi& ui, TInstrumentData& data) {
     data = TInstrumentData{};
     // The block is short and cannot be interrupted: the window shows neither progress nor Cancel.
     ui.SetGaugeVisible(false);
     ui.SetCancelVisible(false);
     ui.ShowTransferWindow(LangText("DLoadData_35"));
-    bool read = link.RequestHeader("P", "E", LinkFamily::C).has_value();
-    if (read) {
+    LinkStatus read = link.RequestHeader("P", "E", LinkFamily::C).Status;
+    if (read.Ok()) {
         link.Send("t");
         read = link.ReadBlock(kBlockIdentitySize);
     }
-    if (read) {
+    if (read.Ok()) {
         const std::vector<uint8_t>& block = link.ReceiveBuffer();
         // The firm text may arrive with leading blanks, which the record does not keep.
         std::string firm = BlockText(block, 0);
@@ -193,15 +200,15 @@ bool ReadBlockIdentity(SerialLink& link, SessionUi& ui, TInstrumentData& data) {
     }
     ui.SetGaugeVisible(true);
     ui.SetCancelVisible(true);
-    return read;
+    return read.In(LinkStep::Identify);
 }
 
-bool IdentifyInstrument(SerialLink& link, SessionUi& ui, LinkFamily family, std::string_view modelKey,
-                        TInstrumentData& data) {
-    bool identified = false;
+LinkStatus IdentifyInstrument(SerialLink& link, SessionUi& ui, LinkFamily family, std::string_view modelKey,
+                              TInstrumentData& data) {
+    LinkStatus identified;
     switch (family) {
         case LinkFamily::A:
-            identified = ReadTextIdentity(link, data);
+            identified = ReadTextIdentity(link, ui, data);
             break;
         case LinkFamily::E:
             identified = ReadBinaryIdentity(link, modelKey, data);
@@ -210,7 +217,7 @@ bool IdentifyInstrument(SerialLink& link, SessionUi& ui, LinkFamily family, std:
             identified = ReadBlockIdentity(link, ui, data);
             break;
         case LinkFamily::None:
-            return false;
+            return LinkFailure(LinkReason::NoConnection, LinkStep::Identify);
     }
     link.SetReportedName(data.Model);
     return identified;

@@ -69,10 +69,10 @@ Clock::Duration BlockLimit(std::size_t count, int baudRate) {
 
 }  // namespace
 
-std::optional<std::size_t> SerialLink::RequestHeader(std::string_view request, std::string_view expected,
-                                                     LinkFamily family) {
+LinkResult<std::size_t> SerialLink::RequestHeader(std::string_view request, std::string_view expected,
+                                                  LinkFamily family) {
     if (!port_.IsOpen())
-        return std::nullopt;
+        return {LinkFailure(LinkReason::PortClosed, LinkStep::None), 0};
     const HeaderLayout& layout = LayoutFor(request, family);
     const Clock::Duration start = clock_.Now();
     port_.PurgeInputOutput();
@@ -88,10 +88,9 @@ std::optional<std::size_t> SerialLink::RequestHeader(std::string_view request, s
     }
     if (cancelled)
         ui_.CloseTransferWindow();
-    if (!length)
-        ReportCommunicationFailure("   Error #2C", true);
+    const LinkStatus status = length ? LinkStatus{} : CommunicationFailure("2C", true);
     ui_.SetWaitCursor(false);
-    return length;
+    return {status, length.value_or(0)};
 }
 
 std::optional<std::size_t> SerialLink::PollHeader(const HeaderLayout& layout, std::string_view expected,
@@ -119,19 +118,17 @@ std::optional<std::size_t> SerialLink::PollHeader(const HeaderLayout& layout, st
     return std::nullopt;
 }
 
-bool SerialLink::ReadBlock(std::size_t count) {
+LinkStatus SerialLink::ReadBlock(std::size_t count) {
     receiveBuffer_.clear();
-    if (count > kMaxBlockSize) {
-        ReportCommunicationFailure("   Error #3", true);
-        return false;
-    }
+    if (count > kMaxBlockSize)
+        return CommunicationFailure("3", true);
     receiveBuffer_.reserve(count);
     const Clock::Duration limit = BlockLimit(count, baudRate_);
     const Clock::Duration start = clock_.Now();
     while (true) {
         if (ui_.CancelRequested()) {
             ui_.CloseTransferWindow();
-            return false;
+            return LinkFailure(LinkReason::Cancelled, LinkStep::None);
         }
         const std::size_t missing = count - receiveBuffer_.size();
         if (port_.BufferedCount() >= missing) {
@@ -140,13 +137,12 @@ bool SerialLink::ReadBlock(std::size_t count) {
                 receiveBuffer_.end(), bytes.begin(),
                 bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), missing)));
             if (receiveBuffer_.size() == count)
-                return true;
+                return {};
         }
         if (Since(start) > limit)
             break;
     }
-    ReportCommunicationFailure("   Error #3", true);
-    return false;
+    return CommunicationFailure("3", true);
 }
 
 }  // namespace veltro

@@ -1,5 +1,6 @@
 // Opening the port, the handshake of each link family and the end of a session.
 #include <string>
+#include <utility>
 
 #include "core/base/language.h"
 #include "core/link/wire/link_commands.h"
@@ -21,26 +22,22 @@ bool IsBinaryHandshakeReply(LinkFamily family, const std::vector<uint8_t>& bytes
 
 }  // namespace
 
-bool SerialLink::OpenPortIfClosed() {
+LinkStatus SerialLink::OpenPortIfClosed() {
     if (port_.IsOpen())
-        return true;
+        return {};
     std::string reason;
     if (port_.Open(reason))
-        return true;
+        return {};
     port_.Close();
-    std::string message = LangText("msgNotAvailPort_35");
-    if (!reason.empty())
-        message += "\n" + reason;
-    ui_.Information(message);
-    return false;
+    return LinkFailure(LinkReason::PortNotAvailable, LinkStep::OpenPort, std::move(reason));
 }
 
-bool SerialLink::ConnectInstrument(LinkFamily family) {
+LinkStatus SerialLink::ConnectInstrument(LinkFamily family) {
     // A model without a link family has no handshake; the model table gives every served model one.
     if (family == LinkFamily::None)
-        return false;
-    if (!OpenPortIfClosed())
-        return false;
+        return LinkFailure(LinkReason::NoConnection, LinkStep::Connect);
+    if (LinkStatus opened = OpenPortIfClosed(); !opened.Ok())
+        return opened;
     ui_.SetGauge(0);
     ui_.SetGaugeVisible(false);
     ui_.SetCancelVisible(true);
@@ -59,13 +56,12 @@ bool SerialLink::ConnectInstrument(LinkFamily family) {
     ui_.HideTransferWindow();
     ui_.SetGaugeVisible(true);
     if (connected)
-        return true;
+        return {};
     port_.Close();
     ui_.CloseTransferWindow();
-    if (!ui_.CancelRequested())
-        ui_.Information(LangText("msgConnectError_35"));
+    const LinkReason reason = ui_.CancelRequested() ? LinkReason::Cancelled : LinkReason::NoConnection;
     ui_.ClearCancel();
-    return false;
+    return LinkFailure(reason, LinkStep::Connect);
 }
 
 bool SerialLink::Handshake(LinkFamily family) {

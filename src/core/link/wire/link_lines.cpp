@@ -1,5 +1,6 @@
 // Text replies: reply lines, the wait for the closing "SER" line and end-of-file blocks.
 #include <string>
+#include <utility>
 
 #include "core/link/wire/link_graph_progress.h"
 #include "core/link/wire/link_numbers.h"
@@ -93,7 +94,7 @@ std::optional<std::string> SerialLink::AwaitSer() {
     return std::nullopt;
 }
 
-std::optional<std::string> SerialLink::ReadEofBlock() {
+LinkResult<std::string> SerialLink::ReadEofBlock() {
     std::string text;
     int lines = 0;
     double announcedLines = 0;
@@ -125,10 +126,9 @@ std::optional<std::string> SerialLink::ReadEofBlock() {
         text += c;
         lastByte = clock_.Now();
         if (text.ends_with(kEofMarker))
-            return text;
+            return {{}, std::move(text)};
     }
-    ReportCommunicationFailure("   Error #4", false);
-    return std::nullopt;
+    return {CommunicationFailure("4", false), {}};
 }
 
 }  // namespace veltro

@@ -3,8 +3,6 @@
 #include <span>
 #include <utility>
 
-#include "core/base/language.h"
-
 namespace veltro {
 
 std::optional<std::string> NumberedRequest(uint8_t protocolLevel, std::string_view request, int number) {
@@ -21,12 +19,12 @@ void SerialLink::Send(std::string_view command) {
     port_.Write(std::span(reinterpret_cast<const uint8_t*>(command.data()), command.size()));
 }
 
-void SerialLink::ReportCommunicationFailure(std::string_view error, bool hideWindow) {
+LinkStatus SerialLink::CommunicationFailure(std::string_view error, bool hideWindow) {
     if (ui_.CancelRequested())
-        return;
-    ui_.Information(LangText("msgCommunFail_35") + std::string(error));
+        return LinkFailure(LinkReason::Cancelled, LinkStep::None);
     if (hideWindow)
         ui_.HideTransferWindow();
+    return LinkFailure(LinkReason::CommunicationFailure, LinkStep::None, std::string(error));
 }
 
 }  // namespace veltro

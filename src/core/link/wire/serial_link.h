@@ -9,6 +9,7 @@
 
 #include "core/link/identity/model_table.h"
 #include "core/link/wire/link_clock.h"
+#include "core/link/wire/link_status.h"
 #include "core/link/wire/serial_port.h"
 #include "core/link/wire/session_ui.h"
 
@@ -31,8 +32,9 @@ inline constexpr double kReplyLineUnits = 1.5;
 std::optional<std::string> NumberedRequest(uint8_t protocolLevel, std::string_view request, int number);
 
 // The framing every exchange with an instrument is built from: the handshake, reply lines, binary headers
-// and blocks, end-of-file blocks and the end of a session, with their time limits, their messages and the
-// transfer window's Cancel button. One link serves one session on one configured port.
+// and blocks, end-of-file blocks and the end of a session, with their time limits and the transfer window's
+// Cancel button. A primitive that fails returns why (`LinkStatus`); the caller decides what the user is
+// told and when. One link serves one session on one configured port.
 class SerialLink {
   public:
     // A block longer than this is refused: no instrument stores that much in one reply, and the announced
@@ -51,12 +53,12 @@ class SerialLink {
     // Sends a command exactly as written; commands carry their own terminators.
     void Send(std::string_view command);
 
-    // Opens the port unless it is open. On failure the port is closed and "msgNotAvailPort_35" is shown
-    // with the system's reason on a line of its own.
-    bool OpenPortIfClosed();
+    // Opens the port unless it is open. On failure the port is closed: port not available, with the
+    // system's reason.
+    LinkStatus OpenPortIfClosed();
     // The handshake of the link family within 8.64 s, in the transfer window; on failure the port is
-    // closed and "msgConnectError_35" shown unless the user cancelled.
-    bool ConnectInstrument(LinkFamily family);
+    // closed and the Cancel request cleared: no connection, or cancelled.
+    LinkStatus ConnectInstrument(LinkFamily family);
     // One line up to its CR (not included) within `limitUnits` link units.
     ReplyLine ReadReplyLine(double limitUnits);
     // Up to five reply lines until one starts with "SER"; the text after "SER" (a status code for some
@@ -64,13 +66,15 @@ class SerialLink {
     std::optional<std::string> AwaitSer();
     // Sends `request` until the binary reply header `expected` comes (within 2.592 s) and returns the
     // length the header announces (0 where it announces none). Family `E` uses the headers of family `A`.
-    std::optional<std::size_t> RequestHeader(std::string_view request, std::string_view expected,
-                                             LinkFamily family);
-    // Reads exactly `count` bytes into `ReceiveBuffer`, allowing the time the bytes need on the wire.
-    bool ReadBlock(std::size_t count);
+    // Fails with communication failure "2C" (the transfer window hidden) or Cancel.
+    LinkResult<std::size_t> RequestHeader(std::string_view request, std::string_view expected,
+                                          LinkFamily family);
+    // Reads exactly `count` bytes into `ReceiveBuffer`, allowing the time the bytes need on the wire. Fails
+    // with communication failure "3" (the transfer window hidden) or Cancel.
+    LinkStatus ReadBlock(std::size_t count);
     // A text block up to its "#EOF;" marker (kept in the text); an announced line count ("#120;") moves
-    // `GaugeGr` and is not part of the text.
-    std::optional<std::string> ReadEofBlock();
+    // `GaugeGr` and is not part of the text. Fails with communication failure "4" or Cancel.
+    LinkResult<std::string> ReadEofBlock();
     // Sends the family's end-of-session command, closes the transfer window and the port and clears the
     // Cancel request.
     void EndSession(LinkFamily family);
@@ -91,9 +95,9 @@ class SerialLink {
     std::optional<std::size_t> PollHeader(const HeaderLayout& layout, std::string_view expected,
                                           int tryNumber, bool& cancelled);
     Clock::Duration Since(Clock::Duration start) const { return clock_.Now() - start; }
-    // "msgCommunFail_35" with the error number, unless the user cancelled; hides the transfer window when
-    // asked.
-    void ReportCommunicationFailure(std::string_view error, bool hideWindow);
+    // A communication failure with its error number, or Cancel when the user cancelled; hides the transfer
+    // window when asked (not after Cancel).
+    LinkStatus CommunicationFailure(std::string_view error, bool hideWindow);
 
     SerialPort& port_;
     Clock& clock_;

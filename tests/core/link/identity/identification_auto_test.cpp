@@ -86,6 +86,7 @@ TEST(AutoIdentify, LooksTheReportedNameUpAmongTheRowsOfTheFamilyThatAnswered) {
         {LinkFamily::E, "KT 420", "KT420", 1, true},
         {LinkFamily::E, "KT 850", "", 0, false},  // a family A name
     };
+    // A name without a key is told, with the name, once the identification session is over.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         IdentificationSession s;
@@ -101,6 +102,10 @@ TEST(AutoIdentify, LooksTheReportedNameUpAmongTheRowsOfTheFamilyThatAnswered) {
         EXPECT_EQ(found.CheckMenuEntry, c.menuEntry);
         EXPECT_EQ(found.DisableInstrumentDataSend, c.menuEntry);
         EXPECT_EQ(data.Model, c.model);
+        const std::string key = c.key;
+        EXPECT_EQ(found.Status, key.empty()
+                                    ? LinkFailure(LinkReason::NoModelMatched, LinkStep::AutoFind, c.model)
+                                    : LinkStatus{});
         // The identification is a session of its own: the family that answered ends it. The hardware
         // version is not asked for, since the model was not known when the identity came.
         const std::vector<std::string> expectedWrites =
@@ -134,6 +139,7 @@ TEST(AutoIdentify, SilenceEndsTheSearchAfterItsTimeLimit) {
     const AutoIdentifyResult found = AutoIdentify(s.port, s.clock, s.ui, *s.link, data);
     EXPECT_EQ(found.Key, "");
     EXPECT_EQ(found.ProtocolLevel, 0);
+    EXPECT_EQ(found.Status, LinkFailure(LinkReason::NoConnection, LinkStep::AutoFind));
     // Both handshakes in turn, from the end of the 300 ms pause, while the 4.32 s last.
     const std::vector<std::string> writes = s.port.Writes();
     ASSERT_GE(writes.size(), 4u);
@@ -142,11 +148,9 @@ TEST(AutoIdentify, SilenceEndsTheSearchAfterItsTimeLimit) {
     const std::vector<Clock::Duration> sent = s.port.TimesOf(PortEvent::Kind::Write);
     EXPECT_EQ(sent.front(), Milliseconds(300));
     EXPECT_LT(sent.back(), Milliseconds(300) + LinkUnits(5));
-    EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"<msgConnectError_35>"});
-    const auto message = std::ranges::find(s.ui.Log(), "Information <msgConnectError_35>",
-                                           &testing::RecordingSessionUi::Entry::What);
-    ASSERT_NE(message, s.ui.Log().end());
-    EXPECT_GE(message->At, Milliseconds(300) + LinkUnits(5));
+    // The caller tells the user, once the search is over.
+    EXPECT_TRUE(s.ui.Messages().empty());
+    EXPECT_EQ(LinkStatusMessages(found.Status), std::vector<std::string>{"<msgConnectError_35>"});
     EXPECT_FALSE(s.port.IsOpen());
     EXPECT_FALSE(s.ui.WindowShown());
     EXPECT_EQ(s.ui.Calls("ClearCancel").size(), 1u);
@@ -156,7 +160,10 @@ TEST(AutoIdentify, CancelEndsTheSearchWithoutAMessage) {
     IdentificationSession s;
     s.ui.PressCancelAt(Seconds(1));
     TInstrumentData data;
-    EXPECT_EQ(AutoIdentify(s.port, s.clock, s.ui, *s.link, data).Key, "");
+    const AutoIdentifyResult found = AutoIdentify(s.port, s.clock, s.ui, *s.link, data);
+    EXPECT_EQ(found.Key, "");
+    EXPECT_EQ(found.Status, LinkFailure(LinkReason::Cancelled, LinkStep::AutoFind));
+    EXPECT_TRUE(LinkStatusMessages(found.Status).empty());
     EXPECT_TRUE(s.ui.Messages().empty());
     EXPECT_LT(s.port.TimesOf(PortEvent::Kind::Write).back(), Seconds(1));
     EXPECT_LT(s.clock.Now(), Seconds(1.1));
@@ -169,8 +176,11 @@ TEST(AutoIdentify, APortThatCannotBeOpenedEndsIt) {
     s.port.Close();
     s.port.RefuseOpen("busy");
     TInstrumentData data;
-    EXPECT_EQ(AutoIdentify(s.port, s.clock, s.ui, *s.link, data).Key, "");
-    EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"<msgNotAvailPort_35>\nbusy"});
+    const AutoIdentifyResult found = AutoIdentify(s.port, s.clock, s.ui, *s.link, data);
+    EXPECT_EQ(found.Key, "");
+    EXPECT_EQ(found.Status, LinkFailure(LinkReason::PortNotAvailable, LinkStep::OpenPort, "busy"));
+    EXPECT_EQ(LinkStatusMessages(found.Status), std::vector<std::string>{"<msgNotAvailPort_35>\nbusy"});
+    EXPECT_TRUE(s.ui.Messages().empty());
     EXPECT_TRUE(s.port.Writes().empty());
 }
 

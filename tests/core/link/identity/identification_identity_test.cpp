@@ -60,7 +60,9 @@ TEST(TextIdentity, SortsLinesByPrefixUpToTheSerLine) {
         IdentificationSession s;
         s.port.AnswerTo("MWH\r", c.reply, Milliseconds(20));
         TInstrumentData data;
-        EXPECT_EQ(ReadTextIdentity(*s.link, data), c.identified);
+        const LinkStatus status = ReadTextIdentity(*s.link, s.ui, data);
+        EXPECT_EQ(status,
+                  c.identified ? LinkStatus{} : LinkFailure(LinkReason::NoConnection, LinkStep::Identify));
         EXPECT_EQ(Filled(data), c.expected);
         EXPECT_EQ(s.port.Writes(), std::vector<std::string>{"MWH\r"});
         EXPECT_TRUE(s.ui.Messages().empty());
@@ -74,7 +76,7 @@ TEST(BinaryIdentity, FillsTheFieldsFromTheTextsOfTheBlock) {
     s.port.AnswerTo("MWH", BinaryReply("SWH", block), Milliseconds(20));
     s.port.AnswerTo("MHW", BinaryReply("SHW", "2.1-E\rrest"), Milliseconds(20));
     TInstrumentData data;
-    ASSERT_TRUE(ReadBinaryIdentity(*s.link, "BT12B", data));
+    ASSERT_TRUE(ReadBinaryIdentity(*s.link, "BT12B", data).Ok());
     // The third text, the firmware version, is not kept; texts after the seventh are not either.
     const FilledFields expected = {{"RawIdentity", block}, {"TypeCode", "200"},    {"InstrName", "Brovik"},
                                    {"Model", "BT 12"},     {"HwVersion", "2.1-E"}, {"SerialNumber", "SN77"},
@@ -111,7 +113,7 @@ TEST(BinaryIdentity, AsksForTheHardwareVersionFromFirmwareOneOneOfTheModelsThatK
         if (c.answersHardwareRequest)
             s.port.AnswerTo("MHW", BinaryReply("SHW", "2.1-E\r"), Milliseconds(20));
         TInstrumentData data;
-        EXPECT_TRUE(ReadBinaryIdentity(*s.link, c.modelKey, data));
+        EXPECT_TRUE(ReadBinaryIdentity(*s.link, c.modelKey, data).Ok());
         EXPECT_EQ(data.HwVersion, c.hardwareVersion);
         EXPECT_EQ(data.FwVersion, "");
         const std::vector<std::string> writes = s.port.Writes();
@@ -124,18 +126,21 @@ TEST(BinaryIdentity, FailsWithoutItsHeaderOrBlock) {
     const struct {
         const char* scene;
         std::string reply;
+        const char* error;
         const char* message;
     } cases[] = {
-        {"no header", "", "<msgCommunFail_35>   Error #2C"},
-        {"block cut short", Bytes({'S', 'W', 'H', 0, 10}) + "Name\r", "<msgCommunFail_35>   Error #3"},
+        {"no header", "", "2C", "<msgCommunFail_35>   Error #2C"},
+        {"block cut short", Bytes({'S', 'W', 'H', 0, 10}) + "Name\r", "3", "<msgCommunFail_35>   Error #3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         IdentificationSession s;
         s.port.AnswerTo("MWH", c.reply, Milliseconds(20), ScriptedPort::kEveryTime);
         TInstrumentData data;
-        EXPECT_FALSE(ReadBinaryIdentity(*s.link, "KT420", data));
-        EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{c.message});
+        const LinkStatus status = ReadBinaryIdentity(*s.link, "KT420", data);
+        EXPECT_EQ(status, LinkFailure(LinkReason::CommunicationFailure, LinkStep::Identify, c.error));
+        EXPECT_EQ(LinkStatusMessages(status), std::vector<std::string>{c.message});
+        EXPECT_TRUE(s.ui.Messages().empty());
     }
 }
 
@@ -160,7 +165,7 @@ TEST(BlockIdentity, CutsTheBlockIntoFixedTexts) {
     s.port.AnswerTo("P", "E", Milliseconds(20));
     s.port.AnswerTo("t", BlockIdentityReply(), Milliseconds(20));
     TInstrumentData data;
-    ASSERT_TRUE(ReadBlockIdentity(*s.link, s.ui, data));
+    ASSERT_TRUE(ReadBlockIdentity(*s.link, s.ui, data).Ok());
     const FilledFields expected = {{"FirmData", "Firm GmbH"},
                                    {"InstrName", "LM 947"},
                                    {"FwVersion", "1.03"},
@@ -182,8 +187,10 @@ TEST(BlockIdentity, FailsWithoutTheAcknowledge) {
     IdentificationSession s;
     s.port.AnswerTo("t", BlockIdentityReply(), Milliseconds(20));
     TInstrumentData data;
-    EXPECT_FALSE(ReadBlockIdentity(*s.link, s.ui, data));
-    EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"<msgCommunFail_35>   Error #2C"});
+    const LinkStatus status = ReadBlockIdentity(*s.link, s.ui, data);
+    EXPECT_EQ(status, LinkFailure(LinkReason::CommunicationFailure, LinkStep::Identify, "2C"));
+    EXPECT_EQ(LinkStatusMessages(status), std::vector<std::string>{"<msgCommunFail_35>   Error #2C"});
+    EXPECT_TRUE(s.ui.Messages().empty());
     EXPECT_EQ(std::ranges::count(s.port.Writes(), "t"), 0);
 }
 
@@ -239,14 +246,14 @@ TEST(IdentifyInstrument, ASecondInstrumentKeepsNothingOfTheFirst) {
         IdentificationSession alone;
         scriptSecond(alone.port);
         TInstrumentData expected;
-        ASSERT_TRUE(IdentifyInstrument(*alone.link, alone.ui, c.second, KeyOf(c.second), expected));
+        ASSERT_TRUE(IdentifyInstrument(*alone.link, alone.ui, c.second, KeyOf(c.second), expected).Ok());
 
         IdentificationSession s;
         ScriptIdentity(s.port, c.first);
         TInstrumentData data;
-        ASSERT_TRUE(IdentifyInstrument(*s.link, s.ui, c.first, KeyOf(c.first), data));
+        ASSERT_TRUE(IdentifyInstrument(*s.link, s.ui, c.first, KeyOf(c.first), data).Ok());
         scriptSecond(s.port);
-        ASSERT_TRUE(IdentifyInstrument(*s.link, s.ui, c.second, KeyOf(c.second), data));
+        ASSERT_TRUE(IdentifyInstrument(*s.link, s.ui, c.second, KeyOf(c.second), data).Ok());
         EXPECT_EQ(Filled(data), Filled(expected));
     }
 }

@@ -64,7 +64,10 @@ TEST(SerialLinkHeader, EachRequestReadsItsHeaderAndLength) {
             s.port.AnswerTo(c.request, "", Clock::Duration{0}, c.silentRequests);
         s.port.AnswerTo(c.request, c.reply, Milliseconds(30));
         s.port.ArriveAt(Seconds(0.5), c.later);
-        EXPECT_EQ(s.link->RequestHeader(c.request, c.expected, c.family), c.length);
+        const LinkResult<std::size_t> header = s.link->RequestHeader(c.request, c.expected, c.family);
+        EXPECT_EQ(header.Ok(), c.length.has_value());
+        EXPECT_EQ(header.Value, c.length.value_or(0));
+        EXPECT_TRUE(s.ui.Messages().empty());
         const std::vector<std::string> writes = s.port.Writes();
         for (const std::string& write : writes)
             EXPECT_EQ(write, c.request);
@@ -72,12 +75,13 @@ TEST(SerialLinkHeader, EachRequestReadsItsHeaderAndLength) {
         if (c.length) {
             EXPECT_EQ(writes.size(), static_cast<std::size_t>(c.silentRequests) + 1);
             EXPECT_EQ(s.link->LastReply(), c.expected);
-            EXPECT_TRUE(s.ui.Messages().empty());
         } else {
             EXPECT_EQ(writes.size(), 3u);  // one request every 0.864 s for 2.592 s
             EXPECT_GE(s.clock.Now(), LinkUnits(3));
             EXPECT_LT(s.clock.Now(), LinkUnits(3) + Milliseconds(5));
-            EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"<msgCommunFail_35>   Error #2C"});
+            EXPECT_EQ(header.Status, LinkFailure(LinkReason::CommunicationFailure, LinkStep::None, "2C"));
+            EXPECT_EQ(LinkStatusMessages(header.Status),
+                      std::vector<std::string>{"<msgCommunFail_35>   Error #2C"});
             EXPECT_FALSE(s.ui.Calls("HideTransferWindow").empty());
         }
     }
@@ -98,7 +102,9 @@ TEST(SerialLinkHeader, UnknownHardwareRequestIsTakenAsEmptyOnTheSecondTry) {
         SCOPED_TRACE(c.scene);
         LinkSession s;
         s.port.AnswerTo("MHW", c.reply, Milliseconds(30));
-        EXPECT_EQ(s.link->RequestHeader("MHW", "SHW", LinkFamily::A), c.length);
+        const LinkResult<std::size_t> header = s.link->RequestHeader("MHW", "SHW", LinkFamily::A);
+        EXPECT_TRUE(header.Ok());
+        EXPECT_EQ(header.Value, c.length);
         EXPECT_EQ(s.port.Writes().size(), c.requests);
         EXPECT_LT(s.clock.Now(), LinkUnits(1) + Milliseconds(5));
         EXPECT_TRUE(s.ui.Messages().empty());
@@ -108,8 +114,11 @@ TEST(SerialLinkHeader, UnknownHardwareRequestIsTakenAsEmptyOnTheSecondTry) {
 TEST(SerialLinkHeader, ClosedPortFailsAtOnce) {
     LinkSession s;
     s.port.Close();
-    EXPECT_EQ(s.link->RequestHeader("MRE", "SRE", LinkFamily::A), std::nullopt);
+    const LinkStatus status = s.link->RequestHeader("MRE", "SRE", LinkFamily::A).Status;
+    EXPECT_EQ(status.Reason, LinkReason::PortClosed);
     EXPECT_TRUE(s.port.Writes().empty());
+    // Whoever lost the port has told the user.
+    EXPECT_TRUE(LinkStatusMessages(status).empty());
     EXPECT_TRUE(s.ui.Messages().empty());
     EXPECT_EQ(s.clock.Now(), Clock::Duration{0});
 }
@@ -138,13 +147,15 @@ TEST(SerialLinkBlock, LimitFollowsTheBaudRate) {
             block += static_cast<char>(i * 7);
         s.port.ArriveAt(Seconds(0.1), block.substr(0, c.count / 2));
         s.port.ArriveAt(Seconds(c.arrives), block.substr(c.count / 2) + "XYZ");
-        EXPECT_EQ(s.link->ReadBlock(c.count), c.read);
+        const LinkStatus status = s.link->ReadBlock(c.count);
+        EXPECT_EQ(status.Ok(), c.read);
+        EXPECT_TRUE(s.ui.Messages().empty());
         if (c.read) {
             EXPECT_EQ(std::string(s.link->ReceiveBuffer().begin(), s.link->ReceiveBuffer().end()), block);
             EXPECT_EQ(s.port.Waiting(), 3u);  // what follows the block stays for the next read
-            EXPECT_TRUE(s.ui.Messages().empty());
         } else {
-            EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"<msgCommunFail_35>   Error #3"});
+            EXPECT_EQ(status, LinkFailure(LinkReason::CommunicationFailure, LinkStep::None, "3"));
+            EXPECT_EQ(LinkStatusMessages(status), std::vector<std::string>{"<msgCommunFail_35>   Error #3"});
             EXPECT_FALSE(s.ui.Calls("HideTransferWindow").empty());
             EXPECT_LT(s.clock.Now(), Seconds(c.arrives));
         }
@@ -160,11 +171,13 @@ TEST(SerialLinkBlock, AnnouncedLengthIsCapped) {
         SCOPED_TRACE(c.count);
         LinkSession s;
         s.port.ArriveAt(Clock::Duration{0}, std::string(SerialLink::kMaxBlockSize, 'x'));
-        EXPECT_EQ(s.link->ReadBlock(c.count), c.read);
+        const LinkStatus status = s.link->ReadBlock(c.count);
+        EXPECT_EQ(status.Ok(), c.read);
         EXPECT_EQ(s.link->ReceiveBuffer().size(), c.read ? c.count : 0);
         EXPECT_EQ(s.port.Waiting(), SerialLink::kMaxBlockSize - (c.read ? c.count : 0));
-        EXPECT_EQ(s.ui.Messages(), c.read ? std::vector<std::string>{}
-                                          : std::vector<std::string>{"<msgCommunFail_35>   Error #3"});
+        EXPECT_EQ(
+            LinkStatusMessages(status),
+            c.read ? std::vector<std::string>{} : std::vector<std::string>{"<msgCommunFail_35>   Error #3"});
     }
 }
 

@@ -16,15 +16,26 @@ using testing::Seconds;
 TEST(SerialLinkCancel, EndsEveryWaitAndStaysSetUntilTheSessionEnds) {
     const struct {
         const char* wait;
-        std::function<bool(SerialLink&)> run;
+        std::function<LinkStatus(SerialLink&)> run;
         bool closesWindow;
     } cases[] = {
-        {"reply line", [](SerialLink& link) { return link.ReadReplyLine(5).Complete; }, false},
-        {"SER", [](SerialLink& link) { return link.AwaitSer().has_value(); }, false},
-        {"header",
-         [](SerialLink& link) { return link.RequestHeader("MRE", "SRE", LinkFamily::A).has_value(); }, true},
+        // A reply line and the wait for "SER" leave the caller to tell Cancel from a line that did not come.
+        {"reply line",
+         [](SerialLink& link) {
+             EXPECT_FALSE(link.ReadReplyLine(5).Complete);
+             return LinkFailure(LinkReason::Cancelled, LinkStep::None);
+         },
+         false},
+        {"SER",
+         [](SerialLink& link) {
+             EXPECT_FALSE(link.AwaitSer().has_value());
+             return LinkFailure(LinkReason::Cancelled, LinkStep::None);
+         },
+         false},
+        {"header", [](SerialLink& link) { return link.RequestHeader("MRE", "SRE", LinkFamily::A).Status; },
+         true},
         {"block", [](SerialLink& link) { return link.ReadBlock(100); }, true},
-        {"end-of-file block", [](SerialLink& link) { return link.ReadEofBlock().has_value(); }, false},
+        {"end-of-file block", [](SerialLink& link) { return link.ReadEofBlock().Status; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wait);
@@ -32,7 +43,7 @@ TEST(SerialLinkCancel, EndsEveryWaitAndStaysSetUntilTheSessionEnds) {
         // The instrument keeps a line, a header and a block in suspense, each byte well within its limit.
         s.port.ArriveSpread(Clock::Duration{0}, "#9;\n\r" + std::string(200, 'S'), Milliseconds(200));
         s.ui.PressCancelAt(Seconds(0.5));
-        EXPECT_FALSE(c.run(*s.link));
+        EXPECT_EQ(c.run(*s.link), LinkFailure(LinkReason::Cancelled, LinkStep::None));
         EXPECT_GE(s.clock.Now(), Seconds(0.5));
         EXPECT_LT(s.clock.Now(), Seconds(0.5) + Milliseconds(3));
         EXPECT_TRUE(s.ui.Messages().empty());
@@ -59,7 +70,7 @@ TEST(SerialLinkCancel, HandshakeEndsWithoutConnectError) {
         LinkSession s;
         s.port.ArriveSpread(Seconds(0.3), std::string(100, '%'), Milliseconds(100));
         s.ui.PressCancelAt(Seconds(c.pressedAt));
-        EXPECT_FALSE(s.link->ConnectInstrument(c.family));
+        EXPECT_EQ(s.link->ConnectInstrument(c.family), LinkFailure(LinkReason::Cancelled, LinkStep::Connect));
         EXPECT_EQ(s.port.Writes().size(), c.requests);
         EXPECT_TRUE(s.ui.Messages().empty());
         EXPECT_FALSE(s.ui.CancelRequested());

@@ -37,7 +37,10 @@ TEST(SerialLinkConnect, EachFamilyConnectsOnItsOwnReplyOnly) {
         SCOPED_TRACE(c.reply);
         LinkSession s;
         s.port.AnswerTo(c.request, c.reply, Milliseconds(40));
-        EXPECT_EQ(s.link->ConnectInstrument(c.family), c.connects);
+        const LinkStatus status = s.link->ConnectInstrument(c.family);
+        EXPECT_EQ(status.Ok(), c.connects);
+        // The link shows no box: its caller tells the user.
+        EXPECT_TRUE(s.ui.Messages().empty());
         const std::vector<std::string> writes = s.port.Writes();
         ASSERT_FALSE(writes.empty());
         for (const std::string& write : writes)
@@ -47,10 +50,10 @@ TEST(SerialLinkConnect, EachFamilyConnectsOnItsOwnReplyOnly) {
         if (c.connects) {
             EXPECT_EQ(writes.size(), 1u);
             EXPECT_TRUE(s.port.IsOpen());
-            EXPECT_TRUE(s.ui.Messages().empty());
         } else {
             EXPECT_FALSE(s.port.IsOpen());
-            EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"<msgConnectError_35>"});
+            EXPECT_EQ(status, LinkFailure(LinkReason::NoConnection, LinkStep::Connect));
+            EXPECT_EQ(LinkStatusMessages(status), std::vector<std::string>{"<msgConnectError_35>"});
             EXPECT_GE(s.clock.Now(), LinkUnits(10));
             EXPECT_EQ(s.ui.Calls("ClearCancel").size(), 1u);
         }
@@ -88,9 +91,10 @@ TEST(SerialLinkConnect, BusyLinesHoldTheReplyWindowWithinTheWholeHandshake) {
         LinkSession s;
         for (const auto& [at, line] : c.arrivals)
             s.port.ArriveAt(Seconds(at), line);
-        EXPECT_EQ(s.link->ConnectInstrument(LinkFamily::A), c.connects);
+        const LinkStatus status = s.link->ConnectInstrument(LinkFamily::A);
+        EXPECT_EQ(status.Ok(), c.connects);
         EXPECT_EQ(s.port.Writes().size() > 1, c.sendsAgain);
-        EXPECT_EQ(s.ui.Messages().empty(), c.connects);
+        EXPECT_EQ(status.Reason, c.connects ? LinkReason::Ok : LinkReason::NoConnection);
         // No wait outlasts the handshake limit by more than one line read and the closing pause.
         EXPECT_LT(s.clock.Now(), LinkUnits(10) + LinkUnits(1.5) + Seconds(1.3));
     }
@@ -99,7 +103,7 @@ TEST(SerialLinkConnect, BusyLinesHoldTheReplyWindowWithinTheWholeHandshake) {
 TEST(SerialLinkConnect, PausesAndPurgesAroundTheHandshake) {
     LinkSession s;
     s.port.AnswerTo("MRD\r", "SER\r", Milliseconds(40));
-    ASSERT_TRUE(s.link->ConnectInstrument(LinkFamily::A));
+    ASSERT_TRUE(s.link->ConnectInstrument(LinkFamily::A).Ok());
 
     EXPECT_GE(s.port.TimesOf(PortEvent::Kind::Write).front(), Milliseconds(200));
     const auto purges = s.port.TimesOf(PortEvent::Kind::PurgeInputOutput);
@@ -128,7 +132,7 @@ TEST(SerialLinkConnect, RepliesLeftFromBeforeAreDropped) {
         SCOPED_TRACE(c.stale);
         LinkSession s;
         s.port.ArriveAt(Clock::Duration{0}, c.stale);
-        EXPECT_FALSE(s.link->ConnectInstrument(c.family));
+        EXPECT_FALSE(s.link->ConnectInstrument(c.family).Ok());
         EXPECT_EQ(s.port.TimesOf(PortEvent::Kind::PurgeInput).size(), 1u);
     }
 }
@@ -145,8 +149,10 @@ TEST(SerialLinkConnect, PortThatCannotBeOpenedSaysWhy) {
         LinkSession s;
         s.port.Close();
         s.port.RefuseOpen(c.reason);
-        EXPECT_FALSE(s.link->ConnectInstrument(LinkFamily::A));
-        EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{c.message});
+        const LinkStatus status = s.link->ConnectInstrument(LinkFamily::A);
+        EXPECT_EQ(status, LinkFailure(LinkReason::PortNotAvailable, LinkStep::OpenPort, c.reason));
+        EXPECT_EQ(LinkStatusMessages(status), std::vector<std::string>{c.message});
+        EXPECT_TRUE(s.ui.Messages().empty());
         EXPECT_TRUE(s.port.Writes().empty());
         EXPECT_TRUE(s.ui.Calls("ShowTransferWindow").empty());
         EXPECT_EQ(s.port.Events().back().What, PortEvent::Kind::Close);
@@ -155,10 +161,10 @@ TEST(SerialLinkConnect, PortThatCannotBeOpenedSaysWhy) {
 
 TEST(SerialLinkConnect, OpenPortIsLeftAsItIs) {
     LinkSession s;
-    ASSERT_TRUE(s.link->OpenPortIfClosed());
+    ASSERT_TRUE(s.link->OpenPortIfClosed().Ok());
     EXPECT_EQ(s.port.TimesOf(PortEvent::Kind::Open).size(), 1u);  // only the session's own opening
     s.port.Close();
-    ASSERT_TRUE(s.link->OpenPortIfClosed());
+    ASSERT_TRUE(s.link->OpenPortIfClosed().Ok());
     EXPECT_TRUE(s.port.IsOpen());
 }
 

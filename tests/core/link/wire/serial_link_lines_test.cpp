@@ -222,7 +222,9 @@ TEST(SerialLinkEof, AnnouncedCountMovesGaugeGr) {
         LinkSession s;
         s.port.ArriveSpread(Clock::Duration{0}, c.block, Milliseconds(10));
         s.port.ArriveAt(Seconds(5), "rest");
-        EXPECT_EQ(s.link->ReadEofBlock(), c.text);
+        const LinkResult<std::string> block = s.link->ReadEofBlock();
+        EXPECT_TRUE(block.Ok());
+        EXPECT_EQ(block.Value, c.text);
         EXPECT_EQ(s.ui.GaugeGrValues(), c.gauge);
         EXPECT_TRUE(s.ui.Messages().empty());
         EXPECT_LT(s.clock.Now(), Seconds(1));
@@ -240,9 +242,13 @@ TEST(SerialLinkEof, PauseLongerThanTheIdleLimitFails) {
         // Bytes keep coming for longer than the limit before the pause: only the pause counts.
         s.port.ArriveSpread(Clock::Duration{0}, "#2;\n\rAAAAAAAAAAAAAAAAAAAA\n\r", Milliseconds(100));
         s.port.ArriveAt(Seconds(2.6 + c.pause), "B\n\r#EOF;");
-        EXPECT_EQ(s.link->ReadEofBlock().has_value(), c.complete);
-        EXPECT_EQ(s.ui.Messages(), c.complete ? std::vector<std::string>{}
-                                              : std::vector<std::string>{"<msgCommunFail_35>   Error #4"});
+        const LinkStatus status = s.link->ReadEofBlock().Status;
+        EXPECT_EQ(status.Ok(), c.complete);
+        EXPECT_TRUE(s.ui.Messages().empty());
+        if (!c.complete) {
+            EXPECT_EQ(status, LinkFailure(LinkReason::CommunicationFailure, LinkStep::None, "4"));
+            EXPECT_EQ(LinkStatusMessages(status), std::vector<std::string>{"<msgCommunFail_35>   Error #4"});
+        }
     }
 }
 

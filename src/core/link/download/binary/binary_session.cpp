@@ -44,7 +44,7 @@ class SessionConversionMessages final : public ConversionMessages {
 };
 
 struct RecordFetch {
-    DownloadOutcome Outcome = DownloadOutcome::Complete;
+    bool Cancelled = false;
     std::vector<BinaryRecord> Records;
 };
 
@@ -53,44 +53,47 @@ class BinaryExchange {
     BinaryExchange(SerialLink& link, SessionUi& ui, SessionKind session)
         : link_(link), ui_(ui), session_(session) {}
 
-    // One record, with the graph that follows a high-voltage record that has one; nullopt when the header,
-    // the block or the graph did not come.
-    std::optional<BinaryRecord> RequestRecord() {
+    // One record, with the graph that follows a high-voltage record that has one; the failure of the
+    // header, the block or the graph when it did not come.
+    LinkResult<BinaryRecord> RequestRecord() {
         const RecordRequests& request =
             session_ == SessionKind::RG ? kHighVoltageRecord : kInstallationRecord;
-        const std::optional<std::size_t> length =
+        const LinkResult<std::size_t> length =
             link_.RequestHeader(request.Request, request.Header, LinkFamily::E);
-        if (!length || !link_.ReadBlock(*length))
-            return std::nullopt;
+        if (!length.Ok())
+            return {length.Status.In(LinkStep::Records), {}};
+        if (LinkStatus block = link_.ReadBlock(length.Value); !block.Ok())
+            return {block.In(LinkStep::Records), {}};
         BinaryRecord record = link_.ReceiveBuffer();
         if (session_ == SessionKind::RG && GraphMarker(record)) {
             ui_.SetGaugeGrVisible(true);
             ui_.SetGaugeGr(0);
-            const std::optional<std::string> graph = link_.ReadEofBlock();
-            if (!graph)
-                return std::nullopt;
-            record.insert(record.end(), graph->begin(), graph->end());
+            const LinkResult<std::string> graph = link_.ReadEofBlock();
+            if (!graph.Ok())
+                return {graph.Status.In(LinkStep::Records), {}};
+            record.insert(record.end(), graph.Value.begin(), graph.Value.end());
         }
-        return record;
+        return {{}, std::move(record)};
     }
 
     // The records p = 0 … count - 1, and one request more, whose reply the instrument sends only to close
-    // the sequence. After a failed request the record before the failed one is not trusted either.
+    // the sequence. After a failed request the record before the failed one is not trusted either; the
+    // failure is told at once, as the download goes on with the records before it.
     RecordFetch FetchRecords(int count) {
         RecordFetch fetch;
         for (int p = 0; p <= count; ++p) {
-            std::optional<BinaryRecord> record = RequestRecord();
-            if (!record) {
+            LinkResult<BinaryRecord> record = RequestRecord();
+            if (!record.Ok()) {
                 link_.Send(kStopRecords);
                 if (ui_.CancelRequested())
                     return Cancelled();
+                TellLinkStatus(ui_, record.Status);
                 fetch.Records.resize(static_cast<std::size_t>(std::max(p - 1, 0)));
-                fetch.Outcome = DownloadOutcome::LinkBroken;
                 return fetch;
             }
             if (p == count)
                 break;
-            fetch.Records.push_back(std::move(*record));
+            fetch.Records.push_back(std::move(record.Value));
             ui_.SetGauge(static_cast<int>(std::lround((p + 1) * 100.0 / count)));
             if (ui_.CancelRequested()) {
                 link_.Send(kStopRecords);
@@ -102,20 +105,17 @@ class BinaryExchange {
 
   private:
     // Cancel keeps nothing of what arrived.
-    static RecordFetch Cancelled() { return {DownloadOutcome::Cancelled, {}}; }
+    static RecordFetch Cancelled() { return {true, {}}; }
 
     SerialLink& link_;
     SessionUi& ui_;
     SessionKind session_;
 };
 
-// A download that ends before it read data may owe the user a message, shown once the session is over.
-using MessageAfterEnd = std::optional<LangKey>;
-
-MessageAfterEnd Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
-                         const CodePageConverter& converter, VariantDownload& result) {
-    if (!link.ConnectInstrument(LinkFamily::E))
-        return std::nullopt;
+LinkStatus Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
+                    const CodePageConverter& converter, VariantDownload& result) {
+    if (LinkStatus connected = link.ConnectInstrument(LinkFamily::E); !connected.Ok())
+        return connected;
     link.Time().Sleep(kSettlePause);
     ui.SetGauge(0);
     ui.SetCancelVisible(true);
@@ -123,44 +123,38 @@ MessageAfterEnd Download(SerialLink& link, SessionUi& ui, const ModelInfo& model
 
     BinaryDownloadContent content;
     content.Session = model.Session;
-    const bool identified = IdentifyInstrument(link, ui, LinkFamily::E, model.Key, content.Instrument);
+    const LinkStatus identified = IdentifySessionModel(link, ui, model, content.Instrument);
     result.Instrument = content.Instrument;
-    if (!identified)
-        return ui.CancelRequested() ? MessageAfterEnd() : LangKey("msgConnectError_35");
-    if (!ReportedNameFitsModel(content.Instrument, model.Key))
-        return LangKey("msgConnectError_35");
+    if (!identified.Ok())
+        return identified;
 
-    const std::optional<std::size_t> count =
+    const LinkResult<std::size_t> count =
         link.RequestHeader(kCountRequest.Request, kCountRequest.Header, LinkFamily::E);
-    if (!count) {
-        // The failed request has told the user why, unless the user cancelled.
-        if (ui.CancelRequested())
-            result.Outcome = DownloadOutcome::Cancelled;
-        return std::nullopt;
-    }
-    if (*count == 0) {
-        result.Outcome = DownloadOutcome::NoData;
-        return LangKey("msgNoDataToDownL_35");
-    }
+    if (!count.Ok())
+        return count.Status.In(LinkStep::Count);
+    if (count.Value == 0)
+        return LinkFailure(LinkReason::NoData, LinkStep::Count);
     link.Time().Sleep(kSettlePause);
 
     BinaryExchange exchange(link, ui, model.Session);
-    RecordFetch fetch = exchange.FetchRecords(static_cast<int>(*count));
-    result.Outcome = fetch.Outcome;
-    if (fetch.Outcome == DownloadOutcome::Cancelled)
-        return std::nullopt;
-    if (fetch.Records.size() < *count)
-        ui.Information(LangText("msgDLoadNotCompl_50"));
+    RecordFetch fetch = exchange.FetchRecords(static_cast<int>(count.Value));
+    if (fetch.Cancelled)
+        return LinkFailure(LinkReason::Cancelled, LinkStep::Records);
+    // Fewer records than announced: the user is told before the file is written, which may have more to
+    // tell; the document holds what arrived.
+    LinkStatus status;
+    if (fetch.Records.size() < count.Value)
+        status = TellLinkStatus(ui, LinkFailure(LinkReason::Incomplete, LinkStep::Records));
     if (fetch.Records.empty())
-        return std::nullopt;
+        return status;
 
     content.Records = std::move(fetch.Records);
     SessionConversionMessages messages(ui);
     const BinaryDownloadFile file = WriteBinaryDownloadFile(content, messages, converter);
     if (file.Corrupted > 0)
-        ui.Information("Found corrupted measurement data!   " + std::to_string(file.Corrupted));
+        ui.Information(TextWithValue(LangText("msgCorruptedData_35"), std::to_string(file.Corrupted)));
     result.FileBytes = file.Bytes;
-    return std::nullopt;
+    return status;
 }
 
 }  // namespace
@@ -168,11 +162,9 @@ MessageAfterEnd Download(SerialLink& link, SessionUi& ui, const ModelInfo& model
 VariantDownload RunBinarySession(SerialLink& link, SessionUi& ui, const ModelInfo& model,
                                  const CodePageConverter& converter) {
     VariantDownload result;
-    const MessageAfterEnd message = Download(link, ui, model, converter, result);
+    result.Status = Download(link, ui, model, converter, result);
     ui.SetGaugeGrVisible(false);
     link.EndSession(LinkFamily::E);
-    if (message)
-        ui.Information(LangText(*message));
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/base/language.h"
 #include "core/link/wire/link_numbers.h"
+#include "core/link/wire/link_status.h"
 #include "core/results/display/function_names.h"
 
 namespace veltro {
@@ -196,8 +197,8 @@ R1RecordFetch FetchR1Records(R1Exchange& exchange, std::string_view typeCode, in
     if (fetch.GivenUp > 0) {
         // A record that came without its position cannot be placed in the structure.
         std::erase_if(fetch.Records, [](const R1Record& record) { return record.LocationLine.empty(); });
-        exchange.Ui.Information("Recognised   " + std::to_string(fetch.GivenUp) +
-                                "  corrupted measurements !");
+        exchange.Ui.Information(
+            TextWithValue(LangText("msgCorruptedRecords_35"), std::to_string(fetch.GivenUp)));
     }
     return fetch;
 }

@@ -27,33 +27,24 @@ std::optional<int> RequestStructureCount(SerialLink& link) {
     return count;
 }
 
-void ShowLinkBroken(SessionUi& ui) {
-    ui.Information(LangText("msgCommunFail_35"));
-    ui.Information(LangText("msgCorectRecData_35"));
-}
-
 // How a step that did not complete ends the download. After Cancel during the structure nothing is kept,
 // after Cancel during the measurements what arrived; a broken link keeps what was written.
-void EndAfterStep(RaStepEnd end, bool keepsCancelled, SessionUi& ui, RaDownloadFile& file,
-                  VariantDownload& result) {
+LinkStatus EndAfterStep(RaStepEnd end, LinkStep step, bool keepsCancelled, RaDownloadFile& file,
+                        VariantDownload& result) {
     const bool cancelled = end == RaStepEnd::Cancelled;
-    if (!cancelled)
-        ShowLinkBroken(ui);
-    result.Outcome = cancelled ? DownloadOutcome::Cancelled : DownloadOutcome::LinkBroken;
     if (!cancelled || keepsCancelled)
         result.FileBytes = file.Take();
+    return LinkFailure(cancelled ? LinkReason::Cancelled : LinkReason::LinkBroken, step);
 }
 
 // The structure and the measurements, once the instrument is known to be the right one.
-std::optional<LangKey> Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
-                                const CodePageConverter& converter, VariantDownload& result) {
+LinkStatus Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
+                    const CodePageConverter& converter, VariantDownload& result) {
     const std::optional<int> count = RequestStructureCount(link);
     if (!count)
-        return LangKey("msgDataCorrupt_35");
-    if (*count < 1) {
-        result.Outcome = DownloadOutcome::NoData;
-        return LangKey("msgNoStructObj_35");
-    }
+        return LinkFailure(LinkReason::DataCorrupt, LinkStep::Count);
+    if (*count < 1)
+        return LinkFailure(LinkReason::NoStructure, LinkStep::Count);
 
     ui.SetGauge(0);
     ui.SetCancelVisible(true);
@@ -61,18 +52,13 @@ std::optional<LangKey> Download(SerialLink& link, SessionUi& ui, const ModelInfo
     RaDownloadFile file(converter, result.Instrument);
     RaExchange exchange{link, ui, model.ProtocolLevel, file};
     const RaStepEnd structure = FetchRaStructure(exchange, *count);
-    if (structure != RaStepEnd::Complete) {
-        EndAfterStep(structure, false, ui, file, result);
-        return std::nullopt;
-    }
+    if (structure != RaStepEnd::Complete)
+        return EndAfterStep(structure, LinkStep::Structure, false, file, result);
     const RaStepEnd results = FetchRaResults(exchange);
-    if (results != RaStepEnd::Complete) {
-        EndAfterStep(results, true, ui, file, result);
-        return std::nullopt;
-    }
-    result.Outcome = DownloadOutcome::Complete;
+    if (results != RaStepEnd::Complete)
+        return EndAfterStep(results, LinkStep::Records, true, file, result);
     result.FileBytes = file.Take();
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -80,17 +66,13 @@ std::optional<LangKey> Download(SerialLink& link, SessionUi& ui, const ModelInfo
 VariantDownload RunRaSession(SerialLink& link, SessionUi& ui, const ModelInfo& model,
                              const CodePageConverter& converter) {
     VariantDownload result;
-    if (!link.ConnectInstrument(LinkFamily::A))
+    result.Status = link.ConnectInstrument(LinkFamily::A);
+    if (!result.Status.Ok())
         return result;
-    std::optional<LangKey> message;
-    const bool identified = IdentifyInstrument(link, ui, LinkFamily::A, model.Key, result.Instrument);
-    if (identified && IdentityMatchesModel(result.Instrument, model.Key))
-        message = Download(link, ui, model, converter, result);
-    else if (!ui.CancelRequested())
-        message = LangKey("msgConnectError_35");
+    result.Status = IdentifySessionModel(link, ui, model, result.Instrument);
+    if (result.Status.Ok())
+        result.Status = Download(link, ui, model, converter, result);
     link.EndSession(LinkFamily::A);
-    if (message)
-        ui.Information(LangText(*message));
     return result;
 }
 

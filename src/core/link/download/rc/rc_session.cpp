@@ -8,7 +8,7 @@
 #include "core/base/language.h"
 #include "core/link/download/rc/rc_records.h"
 #include "core/link/download/variant_download.h"
-#include "core/link/identity/instrument_identity.h"
+#include "core/link/identity/identification.h"
 
 namespace veltro {
 
@@ -28,14 +28,16 @@ constexpr std::string_view kNextRecord("R\x01", 2);
 // session ends.
 constexpr Clock::Duration kSettlePause = Milliseconds(300);
 
-bool Acknowledged(SerialLink& link) {
-    return link.RequestHeader(kAttention, kAcknowledge, LinkFamily::C).has_value();
+LinkStatus Acknowledged(SerialLink& link) {
+    return link.RequestHeader(kAttention, kAcknowledge, LinkFamily::C).Status;
 }
 
-std::optional<std::size_t> RequestCount(SerialLink& link) {
-    if (!Acknowledged(link))
-        return std::nullopt;
-    return link.RequestHeader(kCountRequest, kCountReply, LinkFamily::C);
+LinkResult<std::size_t> RequestCount(SerialLink& link) {
+    if (LinkStatus acknowledged = Acknowledged(link); !acknowledged.Ok())
+        return {acknowledged.In(LinkStep::Count), 0};
+    LinkResult<std::size_t> count = link.RequestHeader(kCountRequest, kCountReply, LinkFamily::C);
+    count.Status = count.Status.In(LinkStep::Count);
+    return count;
 }
 
 struct RecordFetch {
@@ -52,11 +54,17 @@ RecordFetch FetchRecords(SerialLink& link, SessionUi& ui, std::size_t count) {
     ui.SetCancelVisible(true);
     ui.ShowTransferWindow(LangText("DLoadResults_35"));
     while (fetch.Records.size() < count && !ui.CancelRequested()) {
-        if (!Acknowledged(link))
+        LinkStatus exchanged = Acknowledged(link);
+        if (exchanged.Ok()) {
+            link.Send(fetch.Records.empty() ? kFirstRecord : kNextRecord);
+            exchanged = link.ReadBlock(kRcRecordSize);
+        }
+        if (!exchanged.Ok()) {
+            // Told at once: the download goes on with the records before it.
+            if (!exchanged.Cancelled())
+                TellLinkStatus(ui, exchanged);
             break;
-        link.Send(fetch.Records.empty() ? kFirstRecord : kNextRecord);
-        if (!link.ReadBlock(kRcRecordSize))
-            break;
+        }
         std::optional<RcRecord> record = ReadRcRecord(link.ReceiveBuffer());
         if (!record)
             break;
@@ -75,40 +83,37 @@ RecordFetch FetchRecords(SerialLink& link, SessionUi& ui, std::size_t count) {
 
 }  // namespace
 
-VariantDownload RunRcSession(SerialLink& link, SessionUi& ui, const ModelInfo& /*model*/,
+VariantDownload RunRcSession(SerialLink& link, SessionUi& ui, const ModelInfo& model,
                              const CodePageConverter& converter) {
     VariantDownload download;
-    // The handshake reports its own failure.
-    if (!link.ConnectInstrument(LinkFamily::C))
+    download.Status = link.ConnectInstrument(LinkFamily::C);
+    if (!download.Status.Ok())
         return download;
 
-    // A count that does not come is reported by the header exchange; the instrument has not told who it
-    // is, so nothing is known to show.
-    const std::optional<std::size_t> count = RequestCount(link);
-    if (!count) {
+    // The count comes before the identity: the instrument has not told who it is when it fails.
+    const LinkResult<std::size_t> count = RequestCount(link);
+    if (!count.Ok()) {
         link.EndSession(LinkFamily::C);
+        download.Status = count.Status;
         return download;
     }
-    if (!IdentifyInstrument(link, ui, LinkFamily::C, {}, download.Instrument)) {
-        const bool cancelled = ui.CancelRequested();
+    download.Status = IdentifySessionModel(link, ui, model, download.Instrument);
+    if (!download.Status.Ok()) {
         link.EndSession(LinkFamily::C);
-        if (!cancelled)
-            ui.Information(LangText("msgConnectError_35"));
         return download;
     }
 
     RecordFetch fetch;
-    if (*count > 0)
-        fetch = FetchRecords(link, ui, *count);
+    if (count.Value > 0)
+        fetch = FetchRecords(link, ui, count.Value);
     link.EndSession(LinkFamily::C);
     if (fetch.Cancelled) {
-        download.Outcome = DownloadOutcome::Cancelled;
+        download.Status = LinkFailure(LinkReason::Cancelled, LinkStep::Records);
         return download;
     }
 
-    const bool incomplete = fetch.Records.size() < *count;
-    if (incomplete) {
-        ui.Information(LangText("msgDLoadNotCompl_50"));
+    if (fetch.Records.size() < count.Value) {
+        download.Status = TellLinkStatus(ui, LinkFailure(LinkReason::Incomplete, LinkStep::Records));
         if (fetch.Records.empty())
             return download;
     }
@@ -117,12 +122,9 @@ VariantDownload RunRcSession(SerialLink& link, SessionUi& ui, const ModelInfo& /
     if (!fetch.Records.empty())
         fetch.Records.pop_back();
     if (fetch.Records.empty()) {
-        ui.Information(LangText("msgNoDataToDownL_35"));
-        download.Outcome = DownloadOutcome::NoData;
+        download.Status = LinkFailure(LinkReason::NoData, LinkStep::Records);
         return download;
     }
-
-    download.Outcome = incomplete ? DownloadOutcome::LinkBroken : DownloadOutcome::Complete;
     download.FileBytes = WriteRcDownloadFile({download.Instrument, std::move(fetch.Records)}, converter);
     return download;
 }

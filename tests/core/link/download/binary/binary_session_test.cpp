@@ -126,11 +126,11 @@ struct BinaryDownload {
     std::vector<std::string> Writes() const { return port.Writes(); }
     long Sent(std::string_view request) const { return std::ranges::count(port.Writes(), request); }
 
-    MarkedLanguage language{"msgNotAvailPort_35", "msgCommunFail_35", "msgConnectError_35",
-                            "ConnectInstr_35",    "DLoadResults_35",  "labObject_15",
-                            "labBlock_15",        "labDistBoard_15",  "labFuse_15",
-                            "Funct_CONT",         "Funct_INSUL-RES",  "msgNoDataToDownL_35",
-                            "msgDLoadNotCompl_50"};
+    MarkedLanguage language{
+        {"msgNotAvailPort_35", "msgCommunFail_35", "msgConnectError_35", "ConnectInstr_35", "DLoadResults_35",
+         "labObject_15", "labBlock_15", "labDistBoard_15", "labFuse_15", "Funct_CONT", "Funct_INSUL-RES",
+         "msgNoDataToDownL_35", "msgDLoadNotCompl_50"},
+        {{"msgCorruptedData_35", "Found corrupted measurement data!   %1"}}};
     Latin1CodePage latin1;
     VirtualClock clock;
     ScriptedPort port{clock};
@@ -145,7 +145,7 @@ TEST(BinarySession, RequestsOneRecordMoreThanTheCountAndBuildsTheInstallationTre
 
     const VariantDownload result = download.Run(Model("KT420"));
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+    EXPECT_EQ(result.Status, LinkStatus{});
     EXPECT_EQ(download.Writes(),
               (std::vector<std::string>{"MRD", "MWH", "MHW", "MNU", "MRE", "MRE", "MRE", "MRE", "MEX"}));
     EXPECT_EQ(result.Instrument.Model, "KT 420");
@@ -217,7 +217,7 @@ TEST(BinarySession, HighVoltageRecordsGoUnderOneObjectWithTheirGraphs) {
 
     const VariantDownload result = download.Run(Model("KT510"));
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+    EXPECT_EQ(result.Status, LinkStatus{});
     EXPECT_EQ(download.Sent("MRG"), 3);
     EXPECT_EQ(download.Sent("MHW"), 0);
     EXPECT_EQ(download.ui.Calls("SetGaugeGr").front(), "0");
@@ -286,9 +286,11 @@ TEST(BinarySession, AFailedRequestKeepsOnlyTheRecordsBeforeThePreviousOne) {
         // The stop after the failed request, then the end of the session.
         EXPECT_EQ(std::vector<std::string>(writes.end() - 3, writes.end()),
                   (std::vector<std::string>{"MRE", "MEX", "MEX"}));
+        // Both told in the session's course: the file may have more to tell after them.
         EXPECT_EQ(download.ui.Messages(),
                   (std::vector<std::string>{"<msgCommunFail_35>   Error #2C", "<msgDLoadNotCompl_50>"}));
-        EXPECT_EQ(result.Outcome, DownloadOutcome::LinkBroken);
+        EXPECT_EQ(result.Status, (LinkStatus{LinkReason::Incomplete, LinkStep::Records, "", true}));
+        EXPECT_TRUE(LinkStatusMessages(result.Status).empty());
         const std::vector<std::vector<std::string>> blocks = ItemBlocks(result.FileBytes);
         EXPECT_EQ(result.FileBytes.empty(), c.kept == 0);
         EXPECT_EQ(blocks.size(), c.kept == 0 ? 0 : c.kept + 1);
@@ -303,7 +305,7 @@ TEST(BinarySession, CancelStopsTheInstrumentAndKeepsNothing) {
 
     const VariantDownload result = download.Run(Model("KT420"));
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
+    EXPECT_EQ(result.Status, LinkFailure(LinkReason::Cancelled, LinkStep::Records));
     EXPECT_TRUE(result.FileBytes.empty());
     EXPECT_EQ(download.Writes(),
               (std::vector<std::string>{"MRD", "MWH", "MHW", "MNU", "MRE", "MRE", "MEX", "MEX"}));
@@ -328,7 +330,7 @@ TEST(BinarySession, RecordsThatDoNotConvertAreCountedAndStillWritten) {
 
         const VariantDownload result = download.Run(Model("KT420"));
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+        EXPECT_EQ(result.Status, LinkStatus{});
         EXPECT_EQ(download.ui.Messages(), c.messages);
         const std::vector<std::vector<std::string>> blocks = ItemBlocks(result.FileBytes);
         ASSERT_EQ(blocks.size(), 4u);
@@ -345,12 +347,14 @@ TEST(BinarySession, EndsBeforeTheRecordsForTheWrongInstrumentOrNoRecords) {
         const char* name;
         const char* reportedName;
         int count;
-        DownloadOutcome outcome;
+        LinkStatus status;
         std::string message;
         long countRequests;
     } cases[] = {
-        {"name of another model", "KT 300", 2, DownloadOutcome::NotStarted, "<msgConnectError_35>", 0},
-        {"no records", "KT 420", 0, DownloadOutcome::NoData, "<msgNoDataToDownL_35>", 1},
+        {"name of another model", "KT 300", 2, LinkFailure(LinkReason::WrongInstrument, LinkStep::Identify),
+         "<msgConnectError_35>", 0},
+        {"no records", "KT 420", 0, LinkFailure(LinkReason::NoData, LinkStep::Count), "<msgNoDataToDownL_35>",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,9 +363,11 @@ TEST(BinarySession, EndsBeforeTheRecordsForTheWrongInstrumentOrNoRecords) {
 
         const VariantDownload result = download.Run(Model("KT420"));
 
-        EXPECT_EQ(result.Outcome, c.outcome);
+        EXPECT_EQ(result.Status, c.status);
         EXPECT_TRUE(result.FileBytes.empty());
-        EXPECT_EQ(download.ui.Messages(), std::vector<std::string>{c.message});
+        // Told once the session is over, from its status.
+        EXPECT_TRUE(download.ui.Messages().empty());
+        EXPECT_EQ(LinkStatusMessages(result.Status), std::vector<std::string>{c.message});
         EXPECT_EQ(download.Sent("MNU"), c.countRequests);
         EXPECT_EQ(download.Sent("MRE"), 0);
         EXPECT_EQ(download.Writes().back(), "MEX");

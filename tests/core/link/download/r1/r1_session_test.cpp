@@ -68,25 +68,18 @@ struct R1Download {
     // The instrument does not answer `request` at all.
     void Silence(std::string request) { port.AnswerTo(std::move(request), ""); }
 
-    R1SessionResult Run(const ModelInfo& model) {
-        return RunR1Session(link, port, clock, ui, model, [this] {
-            ++documentsCreated;
-            return documentCreatable;
-        });
-    }
+    R1SessionResult Run(const ModelInfo& model) { return RunR1Session(link, port, clock, ui, model); }
 
     long Sent(std::string_view request) const { return std::ranges::count(port.Writes(), request); }
 
-    MarkedLanguage language{"msgNotAvailPort_35", "msgCommunFail_35",    "msgConnectError_35",
-                            "ConnectInstr_35",    "DLoadResults_35",     "msgWriteError_35",
-                            "msgDataCorrupt_35",  "msgCorectRecData_35", "msgNoDataToDownL_35",
-                            "msgDLoadNotCompl_50"};
+    MarkedLanguage language{
+        {"msgNotAvailPort_35", "msgCommunFail_35", "msgConnectError_35", "ConnectInstr_35", "DLoadResults_35",
+         "msgDataCorrupt_35", "msgCorectRecData_35", "msgNoDataToDownL_35", "msgDLoadNotCompl_50"},
+        {{"msgCorruptedRecords_35", "Recognised   %1  corrupted measurements !"}}};
     VirtualClock clock;
     ScriptedPort port{clock};
     RecordingSessionUi ui{clock};
     SerialLink link{port, clock, ui, false};
-    int documentsCreated = 0;
-    bool documentCreatable = true;
 };
 
 const std::vector<std::string> kLinkBroken = {"<msgCommunFail_35>", "<msgCorectRecData_35>"};
@@ -114,7 +107,7 @@ TEST(R1Session, DownloadsEveryRecordInTheRequestSyntaxOfTheProtocolLevel) {
 
         const R1SessionResult result = download.Run(c.model);
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+        EXPECT_EQ(result.Status, LinkStatus{});
         EXPECT_EQ(download.port.Writes(), (std::vector<std::string>{"MRD\r", "MWH\r", "MNU\r", c.firstRequest,
                                                                     c.secondRequest, "MEX\r"}));
         EXPECT_EQ(result.Content.ModelKey, c.model.Key);
@@ -128,11 +121,11 @@ TEST(R1Session, DownloadsEveryRecordInTheRequestSyntaxOfTheProtocolLevel) {
         EXPECT_EQ(result.Content.Records[0].Name, "T301");
         EXPECT_TRUE(result.Content.Names.empty());
         EXPECT_EQ(result.GivenUp, 0);
-        EXPECT_EQ(download.documentsCreated, 1);
+        EXPECT_TRUE(result.MakesDocument);
         const std::vector<std::string> gauge = download.ui.Calls("SetGauge");
         EXPECT_EQ(std::vector<std::string>(gauge.end() - 3, gauge.end()),
                   (std::vector<std::string>{"0", "50", "100"}));
-        EXPECT_TRUE(download.ui.Messages().empty());
+        EXPECT_TRUE(download.ui.SeenWith(result.Status).empty());
         EXPECT_FALSE(download.port.IsOpen());
     }
 }
@@ -205,7 +198,7 @@ TEST(R1Session, KeepsEachLineByItsFirstCharacterAndTheProtocolLevel) {
 
         const R1SessionResult result = download.Run(Model(c.key));
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+        EXPECT_EQ(result.Status, LinkStatus{});
         ASSERT_EQ(result.Content.Records.size(), 1u);
         const R1Record& record = result.Content.Records[0];
         EXPECT_EQ(record.LocationLine, "P;1");
@@ -218,36 +211,32 @@ TEST(R1Session, KeepsEachLineByItsFirstCharacterAndTheProtocolLevel) {
     }
 }
 
-TEST(R1Session, TheWrongInstrumentOrNoDocumentReadsNoData) {
+TEST(R1Session, TheWrongInstrumentReadsNoData) {
     const struct {
         const char* name;
         const char* reportedName;
         const char* typeCode;
         bool answersIdentity;
-        bool documentCreatable;
-        int documentsCreated;
-        const char* message;
+        LinkReason reason;
     } cases[] = {
-        {"another model", "KT 810", "60", true, true, 0, "<msgConnectError_35>"},
-        {"a structure-first instrument", "KT 850", "50", true, true, 0, "<msgConnectError_35>"},
-        {"no identity", "KT 850", "60", false, true, 0, "<msgConnectError_35>"},
-        {"no temporary file", "KT 850", "60", true, false, 1, "<msgWriteError_35>"},
+        {"another model", "KT 810", "60", true, LinkReason::WrongInstrument},
+        {"a structure-first instrument", "KT 850", "50", true, LinkReason::WrongInstrument},
+        {"no identity", "KT 850", "60", false, LinkReason::NoConnection},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         R1Download download(c.reportedName, c.typeCode, c.answersIdentity);
-        download.documentCreatable = c.documentCreatable;
         download.Count(1);
 
         const R1SessionResult result = download.Run(Model("KT850"));
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::NotStarted);
-        EXPECT_EQ(download.documentsCreated, c.documentsCreated);
+        EXPECT_EQ(result.Status, LinkFailure(c.reason, LinkStep::Identify));
+        EXPECT_FALSE(result.MakesDocument);
         EXPECT_EQ(download.Sent("MNU\r"), 0);
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
-        EXPECT_EQ(download.ui.Messages(), std::vector<std::string>{c.message});
-        // The message comes once the session is over.
-        EXPECT_EQ(download.ui.Log().back().What, std::string("Information ") + c.message);
+        // The message comes once the session is over, from its status.
+        EXPECT_TRUE(download.ui.Messages().empty());
+        EXPECT_EQ(LinkStatusMessages(result.Status), std::vector<std::string>{"<msgConnectError_35>"});
         EXPECT_FALSE(download.port.IsOpen());
     }
 }
@@ -255,16 +244,17 @@ TEST(R1Session, TheWrongInstrumentOrNoDocumentReadsNoData) {
 TEST(R1Session, ACountThatDoesNotComeOrIsNoRecordEndsBeforeTheRecords) {
     const struct {
         const char* reply;  // empty: no answer
-        DownloadOutcome outcome;
+        LinkReason outcome;
         std::vector<std::string> messages;
     } cases[] = {
-        {"", DownloadOutcome::LinkBroken, kLinkBroken},
+        {"", LinkReason::LinkBroken, kLinkBroken},
+        // The corrupt count is told in the session's course, the broken link by its status.
         {"12x\rSER\r",
-         DownloadOutcome::LinkBroken,
+         LinkReason::LinkBroken,
          {"<msgDataCorrupt_35>", "<msgCommunFail_35>", "<msgCorectRecData_35>"}},
-        {"3\r", DownloadOutcome::LinkBroken, kLinkBroken},  // no closing "SER"
-        {"0\rSER\r", DownloadOutcome::NoData, {"<msgNoDataToDownL_35>"}},
-        {"-1\rSER\r", DownloadOutcome::NoData, {"<msgNoDataToDownL_35>"}},
+        {"3\r", LinkReason::LinkBroken, kLinkBroken},  // no closing "SER"
+        {"0\rSER\r", LinkReason::NoData, {"<msgNoDataToDownL_35>"}},
+        {"-1\rSER\r", LinkReason::NoData, {"<msgNoDataToDownL_35>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -273,9 +263,9 @@ TEST(R1Session, ACountThatDoesNotComeOrIsNoRecordEndsBeforeTheRecords) {
 
         const R1SessionResult result = download.Run(Model("KT850"));
 
-        EXPECT_EQ(result.Outcome, c.outcome);
-        EXPECT_EQ(download.documentsCreated, 1);
-        EXPECT_EQ(download.ui.Messages(), c.messages);
+        EXPECT_EQ(result.Status, LinkFailure(c.outcome, LinkStep::Count));
+        EXPECT_TRUE(result.MakesDocument);
+        EXPECT_EQ(download.ui.SeenWith(result.Status), c.messages);
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
         EXPECT_EQ(download.Sent("MR1;1\r"), 0);
     }
@@ -284,11 +274,11 @@ TEST(R1Session, ACountThatDoesNotComeOrIsNoRecordEndsBeforeTheRecords) {
 TEST(R1Session, CancelBeforeTheRecordsShowsNoError) {
     const struct {
         const char* cancelledAfter;
-        DownloadOutcome outcome;
-        int documentsCreated;
+        LinkStep step;
+        bool makesDocument;
     } cases[] = {
-        {"MWH\r", DownloadOutcome::NotStarted, 0},
-        {"MNU\r", DownloadOutcome::Cancelled, 1},
+        {"MWH\r", LinkStep::Identify, false},
+        {"MNU\r", LinkStep::Count, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cancelledAfter);
@@ -301,9 +291,9 @@ TEST(R1Session, CancelBeforeTheRecordsShowsNoError) {
 
         const R1SessionResult result = download.Run(Model("KT850"));
 
-        EXPECT_EQ(result.Outcome, c.outcome);
-        EXPECT_EQ(download.documentsCreated, c.documentsCreated);
-        EXPECT_TRUE(download.ui.Messages().empty());
+        EXPECT_EQ(result.Status, LinkFailure(LinkReason::Cancelled, c.step));
+        EXPECT_EQ(result.MakesDocument, c.makesDocument);
+        EXPECT_TRUE(download.ui.SeenWith(result.Status).empty());
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
     }
 }
@@ -338,7 +328,7 @@ TEST(R1Session, UnusableRepliesAndChecksumMismatchesRepeatTheRecordUpToTheSixth)
 
         const R1SessionResult result = download.Run(Model("KT850"));
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+        EXPECT_EQ(result.Status, LinkStatus{});
         EXPECT_EQ(download.Sent("MR1;1\r"), static_cast<long>(c.replies.size()));
         EXPECT_EQ(result.Content.Records.size(), static_cast<std::size_t>(c.records));
         EXPECT_EQ(result.Content.Records.back().LocationLine, "P;002;000;000;01");
@@ -346,7 +336,7 @@ TEST(R1Session, UnusableRepliesAndChecksumMismatchesRepeatTheRecordUpToTheSixth)
         const std::vector<std::string> messages =
             c.givenUp > 0 ? std::vector<std::string>{"Recognised   1  corrupted measurements !"}
                           : std::vector<std::string>{};
-        EXPECT_EQ(download.ui.Messages(), messages);
+        EXPECT_EQ(download.ui.SeenWith(result.Status), messages);
     }
 }
 
@@ -399,7 +389,7 @@ TEST(R1Session, ARecordThatStopsComingIsAskedForAgainOnAReopenedPort) {
 
     const R1SessionResult result = download.Run(Model("KT850"));
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+    EXPECT_EQ(result.Status, LinkStatus{});
     EXPECT_EQ(result.Content.Records.size(), 1u);
     const std::vector<PortEvent>& events = download.port.Events();
     const auto request = std::ranges::find(events, std::string("MR1;1\r"), &PortEvent::Bytes);
@@ -421,15 +411,15 @@ TEST(R1Session, ThreeTimeOutsWithoutACompletedRecordBreakTheLinkKeepingWhatArriv
     const struct {
         const char* name;
         std::vector<std::string> secondRecord;  // replies to the requests of record 2
-        DownloadOutcome outcome;
+        LinkReason outcome;
         std::size_t records;
     } cases[] = {
-        {"three in a row", {silent, silent, silent}, DownloadOutcome::LinkBroken, 1},
+        {"three in a row", {silent, silent, silent}, LinkReason::LinkBroken, 1},
         {"unusable replies between them",
          {silent, unusable, silent, unusable, silent},
-         DownloadOutcome::LinkBroken,
+         LinkReason::LinkBroken,
          1},
-        {"two, then the record", {silent, silent, Record(2)}, DownloadOutcome::Complete, 3},
+        {"two, then the record", {silent, silent, Record(2)}, LinkReason::Ok, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,11 +435,11 @@ TEST(R1Session, ThreeTimeOutsWithoutACompletedRecordBreakTheLinkKeepingWhatArriv
 
         const R1SessionResult result = download.Run(Model("KT850"));
 
-        EXPECT_EQ(result.Outcome, c.outcome);
+        EXPECT_EQ(result.Status.Reason, c.outcome);
         EXPECT_EQ(result.Content.Records.size(), c.records);
         EXPECT_EQ(download.Sent("MR1;2\r"), static_cast<long>(c.secondRecord.size()));
-        EXPECT_EQ(download.ui.Messages(),
-                  c.outcome == DownloadOutcome::LinkBroken ? kLinkBroken : std::vector<std::string>{});
+        EXPECT_EQ(download.ui.SeenWith(result.Status),
+                  c.outcome == LinkReason::LinkBroken ? kLinkBroken : std::vector<std::string>{});
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
     }
 }
@@ -480,7 +470,7 @@ TEST(R1Session, CancelDuringTheRecordsKeepsThoseReceivedAndAsksForNoNames) {
 
         const R1SessionResult result = download.Run(Model("KT400SE"));
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
+        EXPECT_EQ(result.Status.Reason, LinkReason::Cancelled);
         ASSERT_EQ(result.Content.Records.size(), c.records);
         EXPECT_EQ(result.Content.Records.back().LocationLine,
                   "P;00" + std::to_string(c.records) + ";000;000;01");
@@ -488,7 +478,7 @@ TEST(R1Session, CancelDuringTheRecordsKeepsThoseReceivedAndAsksForNoNames) {
         EXPECT_EQ(std::vector<std::string>(writes.end() - 3, writes.end()),
                   (std::vector<std::string>{c.cancelledAfter, "-\r", "MEX\r"}));
         EXPECT_EQ(download.Sent("MNN\r"), 0);
-        EXPECT_EQ(download.ui.Messages(), std::vector<std::string>{"<msgDLoadNotCompl_50>"});
+        EXPECT_EQ(download.ui.SeenWith(result.Status), std::vector<std::string>{"<msgDLoadNotCompl_50>"});
     }
 }
 
@@ -509,26 +499,26 @@ TEST(R1Session, NamesAreRequestedAgainWhenBadAndTheThirdTimeOutBreaksTheLink) {
         // Requests and their reply lines; an empty reply: none comes.
         std::vector<std::pair<std::string, std::string>> answers;
         std::vector<std::string> names;
-        DownloadOutcome outcome;
+        LinkReason outcome;
         std::vector<std::string> messages;
         long requestsOfName1;
     } cases[] = {
         {"two names",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         DownloadOutcome::Complete,
+         LinkReason::Ok,
          {},
          1},
         {"a reply that is no name",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", "P;1"}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         DownloadOutcome::Complete,
+         LinkReason::Ok,
          {},
          2},
         {"a checksum mismatch",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", garbled}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         DownloadOutcome::Complete,
+         LinkReason::Ok,
          {},
          2},
         {"six bad replies skip the name",
@@ -541,26 +531,26 @@ TEST(R1Session, NamesAreRequestedAgainWhenBadAndTheThirdTimeOutBreaksTheLink) {
           {"MN1;1\r", "S"},
           {"MN1;2\r", board}},
          {board},
-         DownloadOutcome::Complete,
+         LinkReason::Ok,
          {},
          6},
         {"two time-outs",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", ""}, {"MN1;1\r", ""}, {"MN1;1\r", hall}, {"MN1;2\r", board}},
          {hall, board},
-         DownloadOutcome::Complete,
+         LinkReason::Ok,
          {},
          3},
         {"three time-outs",
          {{"MNN\r", "2\rSER"}, {"MN1;1\r", ""}, {"MN1;1\r", ""}, {"MN1;1\r", ""}, {"MN1;2\r", board}},
          {},
-         DownloadOutcome::LinkBroken,
+         LinkReason::LinkBroken,
          kLinkBroken,
          3},
-        {"no count", {{"MNN\r", ""}}, {}, DownloadOutcome::Complete, {"<msgDLoadNotCompl_50>"}, 0},
+        {"no count", {{"MNN\r", ""}}, {}, LinkReason::Ok, {"<msgDLoadNotCompl_50>"}, 0},
         {"a count that is no number",
          {{"MNN\r", "two\rSER"}},
          {},
-         DownloadOutcome::Complete,
+         LinkReason::Ok,
          {"<msgDLoadNotCompl_50>"},
          0},
     };
@@ -572,10 +562,10 @@ TEST(R1Session, NamesAreRequestedAgainWhenBadAndTheThirdTimeOutBreaksTheLink) {
 
         const R1SessionResult result = download.Run(Model("KT400SE"));
 
-        EXPECT_EQ(result.Outcome, c.outcome);
+        EXPECT_EQ(result.Status.Reason, c.outcome);
         EXPECT_EQ(result.Content.Records.size(), 1u);
         EXPECT_EQ(result.Content.Names, c.names);
-        EXPECT_EQ(download.ui.Messages(), c.messages);
+        EXPECT_EQ(download.ui.SeenWith(result.Status), c.messages);
         EXPECT_EQ(download.Sent("MN1;1\r"), c.requestsOfName1);
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
     }
@@ -613,13 +603,13 @@ TEST(R1Session, CancelDuringTheNamesKeepsThoseReceived) {
 
     const R1SessionResult result = download.Run(Model("KT400SE"));
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
+    EXPECT_EQ(result.Status.Reason, LinkReason::Cancelled);
     EXPECT_EQ(result.Content.Names,
               (std::vector<std::string>{"S;001;000;000;01;x;Hall", "S;002;000;000;01;x;Yard"}));
     const std::vector<std::string> writes = download.port.Writes();
     EXPECT_EQ(std::vector<std::string>(writes.end() - 3, writes.end()),
               (std::vector<std::string>{"MN1;2\r", "-\r", "MEX\r"}));
-    EXPECT_EQ(download.ui.Messages(), std::vector<std::string>{"<msgDLoadNotCompl_50>"});
+    EXPECT_EQ(download.ui.SeenWith(result.Status), std::vector<std::string>{"<msgDLoadNotCompl_50>"});
 }
 
 }  // namespace

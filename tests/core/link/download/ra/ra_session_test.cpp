@@ -130,10 +130,10 @@ TEST(RaSession, DownloadsStructureAndMeasurementsIntoADocument) {
 
     const VariantDownload result = download.Run();
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+    EXPECT_EQ(result.Status, LinkStatus{});
     EXPECT_EQ(download.port.Writes(), (Lines{"MRD\r", "MWH\r", "MNS\r", "MST\r", "+\r", "+\r", "+\r", "MNU\r",
                                              "MPR\r1\r", "MRA\r", "+\r", "+\r", "MEX\r"}));
-    EXPECT_TRUE(download.ui.Messages().empty());
+    EXPECT_TRUE(download.ui.SeenWith(result.Status).empty());
     EXPECT_EQ(result.Instrument.Model, "KT 410");
     const Lines gauge = download.ui.Calls("SetGauge");
     ASSERT_GE(gauge.size(), 6u);
@@ -193,7 +193,7 @@ TEST(RaSession, ConvertsTheLinksAndKindsOfStructureItems) {
 
     const VariantDownload result = download.Run();
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+    EXPECT_EQ(result.Status, LinkStatus{});
     EXPECT_EQ(download.Sent("MPR\r1\r"), 0);
     const std::vector<Lines> blocks = ItemBlocks(result.FileBytes);
     ASSERT_EQ(blocks.size(), std::size(cases));
@@ -222,8 +222,8 @@ TEST(RaSession, WarnsWhenTheStructureEndsWithAnErrorCode) {
 
         const VariantDownload result = download.Run();
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
-        EXPECT_EQ(download.ui.Messages(), c.Messages);
+        EXPECT_EQ(result.Status, LinkStatus{});
+        EXPECT_EQ(download.ui.SeenWith(result.Status), c.Messages);
         EXPECT_EQ(ItemBlocks(result.FileBytes).size(), 2u);
     }
 }
@@ -250,7 +250,7 @@ TEST(RaSession, PlacesMeasurementsUnderTheItemOfTheirHeadLine) {
 
         const VariantDownload result = download.Run(c.Model);
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+        EXPECT_EQ(result.Status, LinkStatus{});
         EXPECT_EQ(download.Sent(c.Selection), 1);
         const std::vector<Lines> blocks = ItemBlocks(result.FileBytes);
         ASSERT_EQ(blocks.size(), 3u);
@@ -295,13 +295,25 @@ TEST(RaSession, EndsWithoutDocumentBeforeTheStructure) {
         std::string TypeCode;
         std::string ReportedName;
         std::string StructureCount;
-        DownloadOutcome Outcome;
+        LinkStatus Status;
         Lines Messages;
     } cases[] = {
-        {"51", "KT 410", "3", DownloadOutcome::NotStarted, {"<msgConnectError_35>"}},
-        {"50", "KT 415", "3", DownloadOutcome::NotStarted, {"<msgConnectError_35>"}},
-        {"50", "KT 410", "three", DownloadOutcome::NotStarted, {"<msgDataCorrupt_35>"}},
-        {"50", "KT 410", "0", DownloadOutcome::NoData, {"<msgNoStructObj_35>"}},
+        {"51",
+         "KT 410",
+         "3",
+         LinkFailure(LinkReason::WrongInstrument, LinkStep::Identify),
+         {"<msgConnectError_35>"}},
+        {"50",
+         "KT 415",
+         "3",
+         LinkFailure(LinkReason::WrongInstrument, LinkStep::Identify),
+         {"<msgConnectError_35>"}},
+        {"50",
+         "KT 410",
+         "three",
+         LinkFailure(LinkReason::DataCorrupt, LinkStep::Count),
+         {"<msgDataCorrupt_35>"}},
+        {"50", "KT 410", "0", LinkFailure(LinkReason::NoStructure, LinkStep::Count), {"<msgNoStructObj_35>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.TypeCode + " " + c.ReportedName + " " + c.StructureCount);
@@ -310,9 +322,11 @@ TEST(RaSession, EndsWithoutDocumentBeforeTheStructure) {
 
         const VariantDownload result = download.Run();
 
-        EXPECT_EQ(result.Outcome, c.Outcome);
+        EXPECT_EQ(result.Status, c.Status);
         EXPECT_TRUE(result.FileBytes.empty());
-        EXPECT_EQ(download.ui.Messages(), c.Messages);
+        // Told once the session is over, from its status.
+        EXPECT_TRUE(download.ui.Messages().empty());
+        EXPECT_EQ(LinkStatusMessages(result.Status), c.Messages);
         EXPECT_EQ(download.Sent("MST\r"), 0);
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");
         EXPECT_FALSE(download.port.IsOpen());
@@ -327,10 +341,10 @@ TEST(RaSession, CancelDuringTheStructureLeavesNoDocument) {
 
     const VariantDownload result = download.Run();
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
+    EXPECT_EQ(result.Status, LinkFailure(LinkReason::Cancelled, LinkStep::Structure));
     EXPECT_TRUE(result.FileBytes.empty());
     EXPECT_EQ(download.port.Writes(), (Lines{"MRD\r", "MWH\r", "MNS\r", "MST\r", "-\r", "MEX\r"}));
-    EXPECT_TRUE(download.ui.Messages().empty());
+    EXPECT_TRUE(download.ui.SeenWith(result.Status).empty());
 }
 
 TEST(RaSession, CancelDuringTheMeasurementsKeepsThoseThatArrived) {
@@ -352,8 +366,8 @@ TEST(RaSession, CancelDuringTheMeasurementsKeepsThoseThatArrived) {
 
         const VariantDownload result = download.Run();
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
-        EXPECT_EQ(download.ui.Messages(), Lines{"<msgDLoadNotCompl_50>"});
+        EXPECT_EQ(result.Status, LinkFailure(LinkReason::Cancelled, LinkStep::Records));
+        EXPECT_EQ(download.ui.SeenWith(result.Status), Lines{"<msgDLoadNotCompl_50>"});
         EXPECT_EQ(download.port.Writes(), (Lines{"MRD\r", "MWH\r", "MNS\r", "MST\r", "+\r", "MNU\r",
                                                  "MPR\r1\r", "MRA\r", "-\r", "MEX\r"}));
         const std::vector<Lines> blocks = ItemBlocks(result.FileBytes);
@@ -368,29 +382,29 @@ TEST(RaSession, ABrokenLinkKeepsWhatWasWritten) {
         std::vector<Lines> Items;    // the last one breaks off
         std::vector<Lines> Results;  // the last one breaks off; none: the structure broke
         std::string ResultCount;
-        DownloadOutcome Outcome;
-        Lines Messages;
+        LinkStatus Status;
+        Lines Messages;  // in the session's course, then from its status
         std::size_t Blocks;
     } cases[] = {
         {"structure",
          {Item("1", "FFFF", "FFFF", "House", "01"), {"2", "1"}},
          {},
          "1",
-         DownloadOutcome::LinkBroken,
+         LinkFailure(LinkReason::LinkBroken, LinkStep::Structure),
          kLinkBroken,
          1},
         {"measurement",
          {Item("1", "FFFF", "FFFF", "House", "01")},
          {Measurement("P1", {"F;1;0;0;230;"}), {"P1", "F;1;0;0;231;"}},
          "2",
-         DownloadOutcome::LinkBroken,
+         LinkFailure(LinkReason::LinkBroken, LinkStep::Records),
          kLinkBroken,
          2},
         {"result count",
          {Item("1", "FFFF", "FFFF", "House", "01")},
          {},
          "x",
-         DownloadOutcome::LinkBroken,
+         LinkFailure(LinkReason::LinkBroken, LinkStep::Records),
          {"<msgDataCorrupt_35>", "<msgCommunFail_35>", "<msgCorectRecData_35>"},
          1},
     };
@@ -411,8 +425,8 @@ TEST(RaSession, ABrokenLinkKeepsWhatWasWritten) {
 
         const VariantDownload result = download.Run();
 
-        EXPECT_EQ(result.Outcome, c.Outcome);
-        EXPECT_EQ(download.ui.Messages(), c.Messages);
+        EXPECT_EQ(result.Status, c.Status);
+        EXPECT_EQ(download.ui.SeenWith(result.Status), c.Messages);
         EXPECT_EQ(ItemBlocks(result.FileBytes).size(), c.Blocks);
         EXPECT_EQ(download.Sent("-\r"), 0);
         EXPECT_EQ(download.port.Writes().back(), "MEX\r");

@@ -114,7 +114,7 @@ TEST(RcSession, ReadsTheCountTheIdentityAndTheRecordsAndDropsTheLastRecord) {
 
     const VariantDownload result = download.Run();
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Complete);
+    EXPECT_EQ(result.Status, LinkStatus{});
     EXPECT_EQ(download.port.Writes(),
               (std::vector<std::string>{"P", "P", kCountRequest, "P", "t", "P", kFirstRecord, "P",
                                         kNextRecord, "P", kNextRecord}));
@@ -183,38 +183,38 @@ TEST(RcSession, TheRecordLoopEndsAtTheCountAFailedBlockOrABlockThatDoesNotConver
         const char* what;
         int count;
         std::vector<std::string> blocks;
-        DownloadOutcome outcome;
-        std::vector<std::string> messages;
+        LinkReason outcome;
+        std::vector<std::string> messages;  // in the session's course, then from its status
         long recordRequests;
         long measurements;
     } cases[] = {
-        {"all records", 3, {Block(1, 1), Block(1, 2), Block(1, 3)}, DownloadOutcome::Complete, {}, 3, 2},
+        {"all records", 3, {Block(1, 1), Block(1, 2), Block(1, 3)}, LinkReason::Ok, {}, 3, 2},
         {"fewer than the count: the fourth block does not come",
          4,
          {Block(1, 1), Block(1, 2), Block(1, 3)},
-         DownloadOutcome::LinkBroken,
+         LinkReason::Incomplete,
          {"<msgCommunFail_35>   Error #3", "<msgDLoadNotCompl_50>"},
          4,
          2},
         {"a block that does not convert",
          4,
          {Block(1, 1), Block(1, 2), broken, Block(1, 4)},
-         DownloadOutcome::LinkBroken,
+         LinkReason::Incomplete,
          {"<msgDLoadNotCompl_50>"},
          3,
          1},
         {"no record converts",
          2,
          {broken, Block(1, 2)},
-         DownloadOutcome::NotStarted,
+         LinkReason::Incomplete,
          {"<msgDLoadNotCompl_50>"},
          1,
          0},
-        {"nothing stored", 0, {}, DownloadOutcome::NoData, {"<msgNoDataToDownL_35>"}, 0, 0},
+        {"nothing stored", 0, {}, LinkReason::NoData, {"<msgNoDataToDownL_35>"}, 0, 0},
         {"the one record read is dropped",
          1,
          {Block(1, 1)},
-         DownloadOutcome::NoData,
+         LinkReason::NoData,
          {"<msgNoDataToDownL_35>"},
          1,
          0},
@@ -227,8 +227,8 @@ TEST(RcSession, TheRecordLoopEndsAtTheCountAFailedBlockOrABlockThatDoesNotConver
 
         const VariantDownload result = download.Run();
 
-        EXPECT_EQ(result.Outcome, c.outcome);
-        EXPECT_EQ(download.ui.Messages(), c.messages);
+        EXPECT_EQ(result.Status.Reason, c.outcome);
+        EXPECT_EQ(download.ui.SeenWith(result.Status), c.messages);
         EXPECT_EQ(download.Sent(kFirstRecord) + download.Sent(kNextRecord), c.recordRequests);
         EXPECT_EQ(Measurements(result.FileBytes), c.measurements);
         EXPECT_EQ(result.FileBytes.empty(), c.measurements == 0);
@@ -244,9 +244,9 @@ TEST(RcSession, CancelDuringTheRecordsLeavesNoDocumentAndNoMessage) {
 
     const VariantDownload result = download.Run();
 
-    EXPECT_EQ(result.Outcome, DownloadOutcome::Cancelled);
+    EXPECT_EQ(result.Status, LinkFailure(LinkReason::Cancelled, LinkStep::Records));
     EXPECT_TRUE(result.FileBytes.empty());
-    EXPECT_TRUE(download.ui.Messages().empty());
+    EXPECT_TRUE(download.ui.SeenWith(result.Status).empty());
     EXPECT_EQ(download.Sent(kNextRecord), 1);
     EXPECT_FALSE(download.ui.WindowShown());
     EXPECT_FALSE(download.port.IsOpen());
@@ -258,11 +258,27 @@ TEST(RcSession, NoHandshakeCountOrIdentityEndsBeforeAnyRecord) {
         bool handshake;
         bool count;
         bool identity;
-        std::vector<std::string> messages;
+        LinkStatus status;
+        std::vector<std::string> messages;  // in the session's course, then from its status
     } cases[] = {
-        {"no handshake", false, true, true, {"<msgConnectError_35>"}},
-        {"no count", true, false, true, {"<msgCommunFail_35>   Error #2C"}},
-        {"no identity block", true, true, false, {"<msgCommunFail_35>   Error #3", "<msgConnectError_35>"}},
+        {"no handshake",
+         false,
+         true,
+         true,
+         LinkFailure(LinkReason::NoConnection, LinkStep::Connect),
+         {"<msgConnectError_35>"}},
+        {"no count",
+         true,
+         false,
+         true,
+         LinkFailure(LinkReason::CommunicationFailure, LinkStep::Count, "2C"),
+         {"<msgCommunFail_35>   Error #2C"}},
+        {"no identity block",
+         true,
+         true,
+         false,
+         LinkFailure(LinkReason::NoConnection, LinkStep::Identify),
+         {"<msgCommunFail_35>   Error #3", "<msgConnectError_35>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,11 +298,45 @@ TEST(RcSession, NoHandshakeCountOrIdentityEndsBeforeAnyRecord) {
 
         const VariantDownload result = RunRcSession(link, ui, *FindModel("LM947"), latin1);
 
-        EXPECT_EQ(result.Outcome, DownloadOutcome::NotStarted);
+        EXPECT_EQ(result.Status, c.status);
         EXPECT_TRUE(result.FileBytes.empty());
-        EXPECT_EQ(ui.Messages(), c.messages);
+        EXPECT_EQ(ui.SeenWith(result.Status), c.messages);
         EXPECT_EQ(std::ranges::count(port.Writes(), kFirstRecord), 0);
         EXPECT_FALSE(port.IsOpen());
+    }
+}
+
+// The machine tester's identity is checked as the other sessions check theirs: its table row has no names
+// to check, and a model with names the identity does not report is not the connected instrument.
+TEST(RcSession, TheIdentityIsCheckedAgainstTheModelBeforeTheRecords) {
+    ModelInfo named = *FindModel("LM947");
+    named.ReportedNames = {"LM 948"};
+    const struct {
+        const char* what;
+        const ModelInfo& model;
+        LinkStatus status;
+        long recordRequests;
+    } cases[] = {
+        {"the table's machine tester", *FindModel("LM947"), LinkStatus{}, 3},
+        {"a model the instrument does not report", named,
+         LinkFailure(LinkReason::WrongInstrument, LinkStep::Identify), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RcDownload download;
+        download.Count(3);
+        download.Records({Block(1, 1), Block(1, 2), Block(1, 3)});
+
+        const VariantDownload result = RunRcSession(download.link, download.ui, c.model, download.latin1);
+
+        EXPECT_EQ(result.Status, c.status);
+        EXPECT_EQ(download.Sent(kFirstRecord) + download.Sent(kNextRecord), c.recordRequests);
+        EXPECT_EQ(result.FileBytes.empty(), !c.status.Ok());
+        EXPECT_TRUE(download.ui.Messages().empty());
+        EXPECT_EQ(LinkStatusMessages(result.Status), c.status.Ok()
+                                                         ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{"<msgConnectError_35>"});
+        EXPECT_FALSE(download.port.IsOpen());
     }
 }
 
