@@ -51,8 +51,4 @@ struct R1DownloadContent {
 // of its own.
 std::string WriteR1DownloadFile(const R1DownloadContent& content, const CodePageConverter& converter);
 
-// The head every download's temporary file begins with, whatever its variant: the version line, the
-// identity section, the empty header sections and "$StructureItems%".
-std::string WriteDownloadFileHead(const TInstrumentData& instrument, const CodePageConverter& converter);
-
 }  // namespace veltro

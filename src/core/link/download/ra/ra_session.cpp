@@ -34,7 +34,7 @@ void ShowLinkBroken(SessionUi& ui) {
 
 // How a step that did not complete ends the download. After Cancel during the structure nothing is kept,
 // after Cancel during the measurements what arrived; a broken link keeps what was written.
-void EndAfterStep(RaStepEnd end, bool keepsCancelled, SessionUi& ui, RaDownloadFile& file,
+void EndAfterStep(RaStepEnd end, bool keepsCancelled, SessionUi& ui, DownloadFileWriter& file,
                   VariantDownload& result) {
     const bool cancelled = end == RaStepEnd::Cancelled;
     if (!cancelled)
@@ -58,7 +58,7 @@ std::optional<LangKey> Download(SerialLink& link, SessionUi& ui, const ModelInfo
     ui.SetGauge(0);
     ui.SetCancelVisible(true);
     ui.ShowTransferWindow(LangText("DLoadStructure_35"));
-    RaDownloadFile file(converter, result.Instrument);
+    DownloadFileWriter file(converter, result.Instrument);
     RaExchange exchange{link, ui, model.ProtocolLevel, file};
     const RaStepEnd structure = FetchRaStructure(exchange, *count);
     if (structure != RaStepEnd::Complete) {
