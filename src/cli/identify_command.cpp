@@ -7,6 +7,7 @@
 #include "core/base/language.h"
 #include "core/link/identity/identification.h"
 #include "core/link/identity/instrument_identity.h"
+#include "core/link/identity/session_kinds.h"
 #include "core/link/wire/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
@@ -65,17 +66,16 @@ void PrintIdentity(const TInstrumentData& data, std::string_view modelKey) {
 }
 
 // A chosen model: its handshake, its identity exchange and the check the downloads make that the
-// instrument is that model (type code and name for family A, the name for family E).
+// instrument is that model (what the model's session kind checks).
 bool IdentifyAsModel(SerialLink& link, SessionUi& ui, const ModelInfo& model, TInstrumentData& data) {
-    if (!link.ConnectInstrument(model.Family))
+    const LinkFamily family = LinkFamilyOf(model);
+    if (!link.ConnectInstrument(family))
         return false;
-    const bool identified = IdentifyInstrument(link, ui, model.Family, model.Key, data);
-    link.EndSession(model.Family);
+    const bool identified = IdentifyInstrument(link, ui, family, model.Key, data);
+    link.EndSession(family);
     if (!identified)
         return false;
-    const bool isModel = model.Family == LinkFamily::A   ? IdentityMatchesModel(data, model.Key)
-                         : model.Family == LinkFamily::E ? ReportedNameFitsModel(data, model.Key)
-                                                         : true;
+    const bool isModel = InstrumentIsModel(data, model);
     if (!isModel)
         ui.Information(LangText("msgConnectError_35"));
     return isModel;

@@ -1,27 +1,12 @@
 #include "core/link/download/download.h"
 
+#include <utility>
+
 #include "core/link/download/variant_download.h"
+#include "core/link/identity/session_kinds.h"
 
 namespace veltro {
 namespace {
-
-// What arrived makes a document also after Cancel or a broken link.
-bool KeepsWhatArrived(DownloadOutcome outcome) {
-    return outcome == DownloadOutcome::Complete || outcome == DownloadOutcome::Cancelled ||
-           outcome == DownloadOutcome::LinkBroken;
-}
-
-// The record-by-record variant collects the records first and writes the file from them.
-void RunR1Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
-                   const CodePageConverter& converter, DownloadRun& run) {
-    // The temporary file is created before the session starts, so the document can always be written.
-    const R1SessionResult result =
-        RunR1Session(link, link.Port(), link.Time(), ui, model, [] { return true; });
-    run.Outcome = result.Outcome;
-    run.Instrument = result.Content.Instrument;
-    if (KeepsWhatArrived(run.Outcome))
-        run.FileBytes = WriteR1DownloadFile(result.Content, converter);
-}
 
 void TakeVariant(VariantDownload variant, DownloadRun& run) {
     run.Outcome = variant.Outcome;
@@ -45,7 +30,10 @@ bool DownloadVariantBuilt(std::string_view key) {
     if (key == kAutoFindKey)
         return true;
     const ModelInfo* model = FindModel(key);
-    return model != nullptr && model->Session != SessionKind::None;
+    if (model == nullptr)
+        return false;
+    const SessionKindInfo* kind = FindSessionKind(model->Session);
+    return kind != nullptr && kind->Run != nullptr;
 }
 
 DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey,
@@ -57,24 +45,20 @@ DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checke
     const ModelInfo* model = FindModel(current.Key);
     if (model == nullptr)
         return run;
-    switch (model->Session) {
-        case SessionKind::R1:
-            RunR1Download(link, ui, *model, converter, run);
-            break;
-        case SessionKind::RA:
-            TakeVariant(RunRaSession(link, ui, *model, converter), run);
-            break;
-        case SessionKind::RE:
-        case SessionKind::RG:
-            TakeVariant(RunBinarySession(link, ui, *model, converter), run);
-            break;
-        case SessionKind::RC:
-            TakeVariant(RunRcSession(link, ui, *model, converter), run);
-            break;
-        case SessionKind::None:
-            run.VariantBuilt = false;
-            break;
+    DownloadRun modelRun = RunModelDownload(link, ui, *model, converter);
+    modelRun.Identified = std::move(run.Identified);
+    return modelRun;
+}
+
+DownloadRun RunModelDownload(SerialLink& link, SessionUi& ui, const ModelInfo& model,
+                             const CodePageConverter& converter) {
+    DownloadRun run;
+    const SessionKindInfo* kind = FindSessionKind(model.Session);
+    if (kind == nullptr || kind->Run == nullptr) {
+        run.VariantBuilt = false;
+        return run;
     }
+    TakeVariant(kind->Run(link, ui, model, converter), run);
     return run;
 }
 

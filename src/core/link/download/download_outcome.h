@@ -11,4 +11,10 @@ enum class DownloadOutcome {
     Complete,
 };
 
+// What arrived makes a document also after Cancel or a broken link.
+inline bool KeepsWhatArrived(DownloadOutcome outcome) {
+    return outcome == DownloadOutcome::Complete || outcome == DownloadOutcome::Cancelled ||
+           outcome == DownloadOutcome::LinkBroken;
+}
+
 }  // namespace veltro

@@ -127,7 +127,7 @@ MessageAfterEnd Download(SerialLink& link, SessionUi& ui, const ModelInfo& model
     result.Instrument = content.Instrument;
     if (!identified)
         return ui.CancelRequested() ? MessageAfterEnd() : LangKey("msgConnectError_35");
-    if (!ReportedNameFitsModel(content.Instrument, model.Key))
+    if (!InstrumentIsModel(content.Instrument, model))
         return LangKey("msgConnectError_35");
 
     const std::optional<std::size_t> count =

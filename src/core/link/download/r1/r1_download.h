@@ -36,7 +36,8 @@ std::string R1AutoTestName(std::string_view typeCode, std::string_view autoTestL
 // Everything the temporary project file of an R1 download is made of.
 struct R1DownloadContent {
     std::string ModelKey;
-    TInstrumentData Instrument;  // the session's identity, copied into the document
+    bool FixedStructure = false;  // the model's: positions named by level alone
+    TInstrumentData Instrument;   // the session's identity, copied into the document
     std::vector<R1Record> Records;
     std::vector<R1NameReply> Names;  // empty when the model does not fetch names or none came
 };

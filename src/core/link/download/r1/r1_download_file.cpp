@@ -14,11 +14,7 @@ namespace veltro {
 
 namespace {
 
-// Instruments that keep a fixed three-level structure they never name.
-constexpr std::array<std::string_view, 9> kFixedStructureModels{"KT610", "KT610H", "KT620", "KT630", "RQ712",
-                                                                "RQ715", "NW310",  "NW330", "NW340"};
-
-// Lightning protection instruments among them report this type code.
+// Lightning protection instruments among those of a fixed structure report this type code.
 constexpr std::string_view kLightningProtectionTypeCode = "53";
 
 // At level 4 a panel keeps its default name even when the instrument named it.
@@ -77,8 +73,7 @@ class ItemWriter {
         : file_(file),
           content_(content),
           depth_(depth),
-          fixedStructure_(std::ranges::find(kFixedStructureModels, content.ModelKey) !=
-                          kFixedStructureModels.end()),
+          fixedStructure_(content.FixedStructure),
           lightningProtection_(content.Instrument.TypeCode == kLightningProtectionTypeCode),
           hungarian_(content.Instrument.EditionKey == "HUNGARIAN") {}
 

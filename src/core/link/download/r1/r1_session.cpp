@@ -83,7 +83,7 @@ MessageAfterEnd Download(R1Exchange& exchange, const ModelInfo& model,
         return std::nullopt;
     TInstrumentData& identity = result.Content.Instrument;
     const bool identified = IdentifyInstrument(exchange.Link, ui, LinkFamily::A, model.Key, identity);
-    if (!identified || !IdentityMatchesModel(identity, model.Key)) {
+    if (!identified || !InstrumentIsModel(identity, model)) {
         if (ui.CancelRequested())
             return std::nullopt;
         return LangKey("msgConnectError_35");
@@ -107,6 +107,7 @@ R1SessionResult RunR1Session(SerialLink& link, SerialPort& port, Clock& clock, S
                              const ModelInfo& model, const std::function<bool()>& createDocument) {
     R1SessionResult result;
     result.Content.ModelKey = std::string(model.Key);
+    result.Content.FixedStructure = model.Traits.FixedStructure;
     R1Exchange exchange{link, port, clock, ui, model.ProtocolLevel};
     const MessageAfterEnd message = Download(exchange, model, createDocument, result);
     link.EndSession(LinkFamily::A);

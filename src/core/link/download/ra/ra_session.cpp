@@ -84,7 +84,7 @@ VariantDownload RunRaSession(SerialLink& link, SessionUi& ui, const ModelInfo& m
         return result;
     std::optional<LangKey> message;
     const bool identified = IdentifyInstrument(link, ui, LinkFamily::A, model.Key, result.Instrument);
-    if (identified && IdentityMatchesModel(result.Instrument, model.Key))
+    if (identified && InstrumentIsModel(result.Instrument, model))
         message = Download(link, ui, model, converter, result);
     else if (!ui.CancelRequested())
         message = LangKey("msgConnectError_35");

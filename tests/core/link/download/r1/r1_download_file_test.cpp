@@ -7,6 +7,7 @@
 
 #include "core/link/download/r1/r1_default_names.h"
 #include "core/link/download/r1/r1_download.h"
+#include "core/link/identity/model_table.h"
 #include "core/structure/project_reader.h"
 #include "support/download_file_blocks.h"
 #include "support/latin1_code_page.h"
@@ -92,6 +93,7 @@ R1Record Record(std::string location, std::vector<std::string> fLines = {"F;51;0
 
 R1DownloadContent Content(std::string modelKey) {
     R1DownloadContent content;
+    content.FixedStructure = FindModel(modelKey)->Traits.FixedStructure;
     content.ModelKey = std::move(modelKey);
     return content;
 }
