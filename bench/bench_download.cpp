@@ -268,8 +268,8 @@ void BM_R1DownloadOverPty(benchmark::State& state) {
         const R1SessionResult result = RunR1Session(link, port, clock, ui, *model, [] { return true; });
         const Seconds wall = std::chrono::steady_clock::now() - start;
 
-        if (result.Outcome != DownloadOutcome::Complete || result.Content.Records.size() != kRecords ||
-            result.GivenUp != 0 || !ui.Messages().empty()) {
+        if (!result.Status.Ok() || result.Content.Records.size() != kRecords || result.GivenUp != 0 ||
+            !ui.Messages().empty()) {
             state.SkipWithError("the download did not bring every record");
             return;
         }

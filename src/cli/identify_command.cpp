@@ -6,6 +6,7 @@
 #include "cli/terminal_session_ui.h"
 #include "core/base/language.h"
 #include "core/link/identity/identification.h"
+#include "core/link/identity/session_kinds.h"
 #include "core/link/wire/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
@@ -64,12 +65,13 @@ void PrintIdentity(const TInstrumentData& data, std::string_view modelKey) {
 }
 
 // A chosen model: its handshake, its identity exchange and the check the downloads make that the
-// instrument is that model.
+// instrument is that model (what the model's session kind checks).
 LinkStatus IdentifyAsModel(SerialLink& link, SessionUi& ui, const ModelInfo& model, TInstrumentData& data) {
-    if (LinkStatus connected = link.ConnectInstrument(model.Family); !connected.Ok())
+    const LinkFamily family = LinkFamilyOf(model);
+    if (LinkStatus connected = link.ConnectInstrument(family); !connected.Ok())
         return connected;
     const LinkStatus identified = IdentifySessionModel(link, ui, model, data);
-    link.EndSession(model.Family);
+    link.EndSession(family);
     return identified;
 }
 

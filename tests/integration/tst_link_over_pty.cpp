@@ -10,6 +10,7 @@
 
 #include "core/link/identity/identification.h"
 #include "core/link/identity/instrument_identity.h"
+#include "core/link/identity/session_kinds.h"
 #include "core/link/wire/serial_link.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
@@ -221,9 +222,10 @@ void TestLinkOverPty::eachFamilyIdentifiesItsInstrument() {
     QVERIFY(info != nullptr);
     ProgramSide program(sim.LinkPath());
     TInstrumentData data;
-    QVERIFY(program.link.ConnectInstrument(info->Family).Ok());
-    QVERIFY(IdentifyInstrument(program.link, program.ui, info->Family, info->Key, data).Ok());
-    program.link.EndSession(info->Family);
+    const LinkFamily family = LinkFamilyOf(*info);
+    QVERIFY(program.link.ConnectInstrument(family).Ok());
+    QVERIFY(IdentifyInstrument(program.link, program.ui, family, info->Key, data).Ok());
+    program.link.EndSession(family);
     QCOMPARE(QString::fromStdString(data.InstrName), name);
     QCOMPARE(QString::fromStdString(data.SerialNumber), serialNumber);
     QCOMPARE(program.ui.Messages(), std::vector<std::string>{});

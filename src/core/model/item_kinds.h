@@ -9,6 +9,9 @@ namespace veltro {
 
 // Type code of the root item; the placeholder parent of items whose parent is unknown uses it too.
 inline constexpr int32_t kRootType = 0;
+// The first two levels of the older structure family: an object and a block in it.
+inline constexpr int32_t kObjectType = 1;
+inline constexpr int32_t kBlockType = 2;
 // One stored test, and one stored test with a recorded graph.
 inline constexpr int32_t kMeasurementType = 23;
 inline constexpr int32_t kMeasurementWithCurveType = 24;

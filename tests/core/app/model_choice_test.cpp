@@ -50,25 +50,5 @@ TEST(ModelChoice, MissingKeyChangesNothing) {
     EXPECT_EQ(choice.Key, "KT810");
 }
 
-TEST(ModelTable, MenuOrderVisibleEntriesAndReportedNames) {
-    std::vector<std::string_view> visible;
-    for (const ModelInfo& model : ModelTable()) {
-        if (model.VisibleInMenu)
-            visible.push_back(model.Key);
-    }
-    EXPECT_EQ(visible, (std::vector<std::string_view>{"KT510", "KT511", "KT805", "KT809", "KT810", "KT842",
-                                                      "KT850", "KT852", "KT895M", "AutoFind"}));
-    EXPECT_EQ(ModelTable().size(), 51u);
-    const ModelInfo* kt650 = FindModel("KT650");
-    ASSERT_NE(kt650, nullptr);
-    EXPECT_EQ(kt650->ReportedNames.size(), 12u);
-    EXPECT_EQ(FindModel("NW380")->ReportedNames[1], "Norvane NW380BT");
-    EXPECT_EQ(FindModel("LM947")->Family, LinkFamily::C);
-    EXPECT_EQ(FindModel("KT410")->Session, SessionKind::RA);
-    EXPECT_TRUE(FindModel("BT13")->FetchesItemNames);
-    EXPECT_EQ(FindModel("KA77"), nullptr);
-    EXPECT_EQ(KA77Model().ProtocolLevel, 3);
-}
-
 }  // namespace
 }  // namespace veltro

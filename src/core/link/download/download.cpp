@@ -3,20 +3,10 @@
 #include <utility>
 
 #include "core/link/download/variant_download.h"
+#include "core/link/identity/session_kinds.h"
 
 namespace veltro {
 namespace {
-
-// The record-by-record variant collects the records first and writes the file from them. What arrived
-// makes a document also after Cancel or a broken link, not when the instrument holds nothing.
-void RunR1Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
-                   const CodePageConverter& converter, DownloadRun& run) {
-    const R1SessionResult result = RunR1Session(link, link.Port(), link.Time(), ui, model);
-    run.Status = result.Status;
-    run.Instrument = result.Content.Instrument;
-    if (result.MakesDocument && result.Status.Reason != LinkReason::NoData)
-        run.FileBytes = WriteR1DownloadFile(result.Content, converter);
-}
 
 void TakeVariant(VariantDownload variant, DownloadRun& run) {
     run.Status = std::move(variant.Status);
@@ -42,7 +32,10 @@ bool DownloadVariantBuilt(std::string_view key) {
     if (key == kAutoFindKey)
         return true;
     const ModelInfo* model = FindModel(key);
-    return model != nullptr && model->Session != SessionKind::None;
+    if (model == nullptr)
+        return false;
+    const SessionKindInfo* kind = FindSessionKind(model->Session);
+    return kind != nullptr && kind->Run != nullptr;
 }
 
 DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey,
@@ -64,24 +57,20 @@ DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checke
             run.VariantBuilt = false;
         return run;
     }
-    switch (model->Session) {
-        case SessionKind::R1:
-            RunR1Download(link, ui, *model, converter, run);
-            break;
-        case SessionKind::RA:
-            TakeVariant(RunRaSession(link, ui, *model, converter), run);
-            break;
-        case SessionKind::RE:
-        case SessionKind::RG:
-            TakeVariant(RunBinarySession(link, ui, *model, converter), run);
-            break;
-        case SessionKind::RC:
-            TakeVariant(RunRcSession(link, ui, *model, converter), run);
-            break;
-        case SessionKind::None:
-            run.VariantBuilt = false;
-            break;
+    DownloadRun modelRun = RunModelDownload(link, ui, *model, converter);
+    modelRun.Identified = std::move(run.Identified);
+    return modelRun;
+}
+
+DownloadRun RunModelDownload(SerialLink& link, SessionUi& ui, const ModelInfo& model,
+                             const CodePageConverter& converter) {
+    DownloadRun run;
+    const SessionKindInfo* kind = FindSessionKind(model.Session);
+    if (kind == nullptr || kind->Run == nullptr) {
+        run.VariantBuilt = false;
+        return run;
     }
+    TakeVariant(kind->Run(link, ui, model, converter), run);
     return run;
 }
 

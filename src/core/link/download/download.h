@@ -43,4 +43,9 @@ bool DownloadVariantBuilt(std::string_view key);
 DownloadRun RunDownload(SerialLink& link, SessionUi& ui, std::string_view checkedKey,
                         const CodePageConverter& converter);
 
+// The download of `model`, by the variant of its session kind; `VariantBuilt` is false for a model that
+// nothing downloads.
+DownloadRun RunModelDownload(SerialLink& link, SessionUi& ui, const ModelInfo& model,
+                             const CodePageConverter& converter);
+
 }  // namespace veltro

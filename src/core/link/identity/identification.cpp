@@ -6,43 +6,16 @@
 
 #include "core/base/language.h"
 #include "core/link/identity/instrument_identity.h"
+#include "core/link/identity/session_kinds.h"
 
 namespace veltro {
 namespace {
 
-// The type codes of the instruments that send their structure first, and of those whose records are
-// requested one by one.
-constexpr std::string_view kStructureFirstTypeCodes[] = {"50"};
-constexpr std::string_view kRecordByRecordTypeCodes[] = {"51", "52", "53", "54", "55", "60", "61",
-                                                         "62", "65", "66", "70", "72", "73", "75",
-                                                         "80", "81", "82", "83", "85", "86"};
-
-std::span<const std::string_view> AcceptedTypeCodes(SessionKind session) {
-    switch (session) {
-        case SessionKind::RA:
-            return kStructureFirstTypeCodes;
-        case SessionKind::R1:
-            return kRecordByRecordTypeCodes;
-        default:
-            return {};
-    }
-}
-
-bool Reports(const ModelInfo& model, std::string_view name) {
-    return std::ranges::find(model.ReportedNames, name) != model.ReportedNames.end();
-}
-
-// The DX instruments served by the KT 650 row are not found automatically: the user chooses KT 650 for
-// them, or the port search finds them.
-constexpr std::string_view kNamesLeftToTheUser[] = {"DX 61", "DX 61T", "DX 63", "DX 63T", "DX 64",
-                                                    "DX 70", "DX 70T", "DXP",   "DXP-T"};
-
-const ModelInfo* ModelFoundAutomatically(LinkFamily family, std::string_view name) {
-    if (std::ranges::find(kNamesLeftToTheUser, name) != std::end(kNamesLeftToTheUser))
-        return nullptr;
-    if (family == KA77Model().Family && Reports(KA77Model(), name))
-        return &KA77Model();
-    return ModelReportingName(family, name);
+// Automatic identification knows one model beyond the menu.
+const ModelInfo* IdentifiedModel(LinkFamily family, std::string_view name) {
+    if (const ModelInfo* model = ModelFoundAutomatically(std::span(&KA77Model(), 1), family, name))
+        return model;
+    return ModelFoundAutomatically(ModelTable(), family, name);
 }
 
 // The search alternates the two handshakes, each answered within one reply window.
@@ -107,38 +80,20 @@ LinkFamily SearchInstrument(SerialPort& port, Clock& clock, SessionUi& ui, Seria
 
 }  // namespace
 
-bool ReportedNameFitsModel(const TInstrumentData& data, std::string_view modelKey) {
-    const ModelInfo* model = FindModel(modelKey);
-    return model != nullptr && Reports(*model, data.Model);
-}
-
-bool IdentityMatchesModel(const TInstrumentData& data, std::string_view modelKey) {
-    const ModelInfo* model = FindModel(modelKey);
-    if (model == nullptr)
+bool InstrumentIsModel(const TInstrumentData& data, const ModelInfo& model) {
+    const SessionKindInfo* kind = FindSessionKind(model.Session);
+    if (kind == nullptr || kind->Run == nullptr)
         return false;
-    const std::span<const std::string_view> codes = AcceptedTypeCodes(model->Session);
-    return std::ranges::find(codes, data.TypeCode) != codes.end() && ReportedNameFitsModel(data, modelKey);
-}
-
-bool IsSessionModel(const TInstrumentData& data, const ModelInfo& model) {
-    switch (model.Family) {
-        case LinkFamily::A: {
-            const std::span<const std::string_view> codes = AcceptedTypeCodes(model.Session);
-            return std::ranges::find(codes, data.TypeCode) != codes.end() && Reports(model, data.Model);
-        }
-        case LinkFamily::E:
-            return Reports(model, data.Model);
-        case LinkFamily::C:
-            return model.ReportedNames.empty() || Reports(model, data.Model);
-        case LinkFamily::None:
-            break;
-    }
-    return false;
+    const std::span<const std::string_view> codes = kind->AcceptedTypeCodes;
+    if (!codes.empty() && std::ranges::find(codes, data.TypeCode) == codes.end())
+        return false;
+    // A model that lists no names has none to check: the machine tester's identity carries none.
+    return model.ReportedNames.empty() || ReportsName(model, data.Model);
 }
 
 LinkStatus IdentifySessionModel(SerialLink& link, SessionUi& ui, const ModelInfo& model,
                                 TInstrumentData& data) {
-    const LinkStatus identity = IdentifyInstrument(link, ui, model.Family, model.Key, data);
+    const LinkStatus identity = IdentifyInstrument(link, ui, LinkFamilyOf(model), model.Key, data);
     if (identity.Cancelled())
         return identity;
     if (!identity.Ok()) {
@@ -148,17 +103,27 @@ LinkStatus IdentifySessionModel(SerialLink& link, SessionUi& ui, const ModelInfo
             TellLinkStatus(ui, identity);
         return LinkFailure(LinkReason::NoConnection, LinkStep::Identify);
     }
-    if (!IsSessionModel(data, model))
+    if (!InstrumentIsModel(data, model))
         return LinkFailure(LinkReason::WrongInstrument, LinkStep::Identify);
     return {};
 }
 
-const ModelInfo* ModelReportingName(LinkFamily family, std::string_view name) {
-    for (const ModelInfo& model : ModelTable()) {
-        if (model.Family == family && Reports(model, name))
+const ModelInfo* ModelReportingName(std::span<const ModelInfo> table, LinkFamily family,
+                                    std::string_view name) {
+    for (const ModelInfo& model : table) {
+        if (LinkFamilyOf(model) == family && ReportsName(model, name))
             return &model;
     }
     return nullptr;
+}
+
+const ModelInfo* ModelFoundAutomatically(std::span<const ModelInfo> table, LinkFamily family,
+                                         std::string_view name) {
+    const ModelInfo* model = ModelReportingName(table, family, name);
+    if (model == nullptr ||
+        std::ranges::find(model->Traits.NamesLeftToTheUser, name) != model->Traits.NamesLeftToTheUser.end())
+        return nullptr;
+    return model;
 }
 
 AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, SerialLink& link,
@@ -182,7 +147,7 @@ AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, S
     // A Cancel during the identity leaves the model as it was.
     const bool cancelled = ui.CancelRequested();
     const ModelInfo* model =
-        answered == LinkFamily::None || cancelled ? nullptr : ModelFoundAutomatically(answered, data.Model);
+        answered == LinkFamily::None || cancelled ? nullptr : IdentifiedModel(answered, data.Model);
     if (model != nullptr) {
         const bool hasMenuEntry = FindModel(model->Key) != nullptr;
         result = {{}, std::string(model->Key), model->ProtocolLevel, hasMenuEntry, hasMenuEntry};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,18 +15,12 @@
 
 namespace veltro {
 
-// The identified instrument's model name is one of the names the model `modelKey` reports. Family E
-// downloads check only this; family C instruments report no name to check.
-bool ReportedNameFitsModel(const TInstrumentData& data, std::string_view modelKey);
-// The identified instrument is the model `modelKey`: its type code is one of those of the model's download
-// kind (structure first: "50"; record by record: the codes of those instruments) and its name fits.
-// Family A downloads check this before they read any data.
-bool IdentityMatchesModel(const TInstrumentData& data, std::string_view modelKey);
-
-// The identified instrument is `model`, by the check of the model's download kind: the type code and the
-// name for family A (`IdentityMatchesModel`), the name for family E, and the name for family C where the
-// model has names to check (the machine tester's identity carries none).
-bool IsSessionModel(const TInstrumentData& data, const ModelInfo& model);
+// The identified instrument is the model a session downloads: its type code is one the model's session
+// kind accepts (structure first: "50"; record by record: the codes of those instruments; the binary and the
+// machine-tester sessions check none), and its reported name is one of the model's where the model lists
+// names (the machine tester's identity carries none, so its row lists none). A model that nothing
+// downloads is no session's instrument. The sessions check this before they read any data.
+bool InstrumentIsModel(const TInstrumentData& data, const ModelInfo& model);
 
 // The identity exchange of `model`'s family and the check that the instrument is `model`. A header or block
 // that did not come is told at once; the session then ends with no connection, as it does when the
@@ -33,8 +28,13 @@ bool IsSessionModel(const TInstrumentData& data, const ModelInfo& model);
 LinkStatus IdentifySessionModel(SerialLink& link, SessionUi& ui, const ModelInfo& model,
                                 TInstrumentData& data);
 
-// The first model of `family` in the order of the Model menu that reports `name`; nullptr when none does.
-const ModelInfo* ModelReportingName(LinkFamily family, std::string_view name);
+// The first row of `table` whose instruments speak `family` and report `name`; nullptr when none does.
+const ModelInfo* ModelReportingName(std::span<const ModelInfo> table, LinkFamily family,
+                                    std::string_view name);
+// The row of `table` that automatic identification gives an instrument of `family` reporting `name`: the
+// row reporting it, unless the row leaves that name to the user's choice.
+const ModelInfo* ModelFoundAutomatically(std::span<const ModelInfo> table, LinkFamily family,
+                                         std::string_view name);
 
 // What automatic identification found. The caller applies it: it checks the model's menu entry without
 // storing the choice, sets the protocol level and disables the instrument-data window's send button.

@@ -57,10 +57,7 @@ void StoreIdentityLine(std::string_view line, TInstrumentData& data) {
     data.*(known->Field) = known->MultiLine ? MultiLineValue(value) : std::string(value);
 }
 
-// The models of family E whose instruments, from firmware 1.1 on, answer "MHW" with their hardware
-// version; older firmware and the other models do not know the request.
-constexpr std::array<std::string_view, 7> kModelsAskedForHardware = {"KT420",  "KT420H", "BT12B", "KT300",
-                                                                     "ZP4031", "RQ724",  "RQ736"};
+// The models that know "MHW" answer it from firmware 1.1 on; older firmware does not know the request.
 constexpr double kFirstFirmwareWithHardwareVersion = 1.1;
 
 // The number in a firmware version text, from its digits and points ("V1.12" is 1.12); nothing when the
@@ -79,7 +76,8 @@ std::optional<double> FirmwareNumber(std::string_view version) {
 }
 
 bool AsksForHardwareVersion(std::string_view modelKey, std::string_view firmware) {
-    if (std::ranges::find(kModelsAskedForHardware, modelKey) == kModelsAskedForHardware.end())
+    const ModelInfo* model = FindModel(modelKey);
+    if (model == nullptr || !model->Traits.AsksHardwareVersion)
         return false;
     const std::optional<double> number = FirmwareNumber(firmware);
     return number && *number >= kFirstFirmwareWithHardwareVersion;

@@ -181,12 +181,10 @@ int BaudRateOfIndex(int index) {
 std::string ModelLabel(std::string_view modelKey) {
     if (modelKey == kAutoFindKey)
         return LangText("mmInstrModelAutoFind_15");
-    if (modelKey == "BT12B")
-        return "Brovik BT 12 / 12 B";
-    if (modelKey == "BT13")
-        return "Brovik BT 13";
     const ModelInfo* model = FindModel(modelKey);
-    return model == nullptr ? std::string(modelKey) : std::string(model->Caption);
+    if (model == nullptr)
+        return std::string(modelKey);
+    return std::string(model->Traits.Label.empty() ? model->Caption : model->Traits.Label);
 }
 
 }  // namespace veltro

@@ -23,23 +23,18 @@ int GaugePercent(double percent) {
     return static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0)));
 }
 
-GraphLineProgress::GraphLineProgress(std::string_view reportedName) {
-    if (reportedName == "KT 710" || reportedName == "KT 720") {
-        curve_ = Curve::Resistance;
-    } else if (reportedName == "KT 810" || reportedName == "KT 805" || reportedName == "KT 809") {
-        curve_ = Curve::PvPoints;
-    }
-}
+GraphLineProgress::GraphLineProgress(std::string_view reportedName)
+    : curve_(GraphLinesOfReportedName(reportedName)) {}
 
 GraphLineStep GraphLineProgress::OnByte(char c, std::string_view line) {
     if (c == ';')
         ++fields_;
     switch (curve_) {
-        case Curve::Resistance:
+        case GraphLines::ResistanceCurve:
             return OnResistanceCurveByte(c, line);
-        case Curve::PvPoints:
+        case GraphLines::PvPoints:
             return OnPvCurveByte(c, line);
-        case Curve::None:
+        case GraphLines::None:
             break;
     }
     return {};

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/link/identity/model_table.h"
+
 namespace veltro {
 
 // A percentage for the transfer window's bars: rounded, and kept within 0 … 100 while a count announced
@@ -18,11 +20,11 @@ struct GraphLineStep {
 };
 
 // The progress of a long graph line while it arrives. Recorded curves travel as one reply line of
-// ";"-separated fields, far longer than an ordinary reply: the resistance recorders ("KT 710", "KT 720")
-// send 768 fields of curve after 37 fields of record in records starting "F;12;5;"; the PV testers
-// ("KT 810", "KT 805", "KT 809") send 28, 34 or 40 fields of record (records "F;202;2;", "F;204;2;",
-// "F;206;2;"), one more field, the point count and three fields per point. Lines of other models and
-// other records are not tracked.
+// ";"-separated fields, far longer than an ordinary reply: the resistance recorders send 768 fields of
+// curve after 37 fields of record in records starting "F;12;5;"; the PV testers send 28, 34 or 40 fields
+// of record (records "F;202;2;", "F;204;2;", "F;206;2;"), one more field, the point count and three fields
+// per point. Which models these are is the model table's row of the reported name (`GraphLines`). Lines
+// of other models and other records are not tracked.
 class GraphLineProgress {
   public:
     explicit GraphLineProgress(std::string_view reportedName);
@@ -31,12 +33,10 @@ class GraphLineProgress {
     GraphLineStep OnByte(char c, std::string_view line);
 
   private:
-    enum class Curve { None, Resistance, PvPoints };
-
     GraphLineStep OnResistanceCurveByte(char c, std::string_view line) const;
     GraphLineStep OnPvCurveByte(char c, std::string_view line);
 
-    Curve curve_ = Curve::None;
+    GraphLines curve_ = GraphLines::None;
     int fields_ = 0;
     int headerFields_ = 0;        // H; 0 while unknown
     std::size_t countStart_ = 0;  // where the point-count field begins

@@ -25,19 +25,31 @@ TEST(IdentityCheck, TypeCodeOfTheDownloadKindAndAReportedName) {
         const char* key;
         bool matches;
     } cases[] = {
-        {"73", "KT 850", "KT850", true},  {"86", "Norvane NW380BT", "NW380", true},
+        {"73", "KT 850", "KT850", true},
+        {"86", "Norvane NW380BT", "NW380", true},
         {"50", "KT 410", "KT410", true},   // structure first
         {"73", "KT 410", "KT410", false},  // the structure-first models report 50
-        {"50", "KT 850", "KT850", false}, {"74", "KT 850", "KT850", false},
-        {"73", "KT 810", "KT850", false}, {"73", "DX 63", "KT650", true},
-        {"73", "DX 63", "KT850", false},  {"73", "KA 77", "KA77", false},  // not a model a download serves
+        {"50", "KT 850", "KT850", false},
+        {"74", "KT 850", "KT850", false},
+        {"73", "KT 810", "KT850", false},
+        {"73", "DX 63", "KT650", true},
+        {"73", "DX 63", "KT850", false},
+        {"73", "KA 77", "KA77", false},  // not a model a download serves
+        // Binary records: the name alone; the machine tester reports nothing to check.
+        {"31", "BT 12", "BT12B", true},
+        {"73", "KT 510", "KT510", true},
+        {"31", "KT 420", "BT12B", false},
+        {"", "", "LM947", true},
+        {"73", "KT 850", "AutoFind", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " as " + c.key);
         TInstrumentData data;
         data.TypeCode = c.typeCode;
         data.Model = c.model;
-        EXPECT_EQ(IdentityMatchesModel(data, c.key), c.matches);
+        const ModelInfo* model = std::string_view(c.key) == "KA77" ? &KA77Model() : FindModel(c.key);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(InstrumentIsModel(data, *model), c.matches);
     }
 }
 
@@ -46,7 +58,7 @@ TEST(IdentityCheck, ADxInstrumentFitsOnlyTheKt650) {
     data.Model = "DX 63";
     for (const ModelInfo& model : ModelTable()) {
         SCOPED_TRACE(model.Key);
-        EXPECT_EQ(ReportedNameFitsModel(data, model.Key), model.Key == "KT650");
+        EXPECT_EQ(ReportsName(model, data.Model), model.Key == "KT650");
     }
 }
 

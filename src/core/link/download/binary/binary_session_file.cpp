@@ -11,9 +11,10 @@
 #include "core/link/download/r1/r1_default_names.h"
 #include "core/link/download/r1/r1_download.h"
 #include "core/link/download/r1/r1_location_nodes.h"
+#include "core/model/item_kinds.h"
 #include "core/results/binary/binary_high_voltage.h"
 #include "core/results/binary/binary_installation.h"
-#include "core/structure/project_lines.h"
+#include "core/structure/download_file_writer.h"
 
 namespace veltro {
 
@@ -33,10 +34,6 @@ constexpr PositionNumbers kHighVoltageObject = {1, 0, 0, 0};
 // board; the others leave it unnamed.
 constexpr std::array<std::string_view, 2> kBlockTypeCodes = {"20", "26"};
 constexpr std::array<std::string_view, 2> kDistBoardTypeCodes = {"24", "25"};
-constexpr int kSecondLevelType = 2;
-
-constexpr int kMeasurementType = 23;
-constexpr int kGraphMeasurementType = 24;
 
 // The object, block and fuse numbers of an installation-tester record: big-endian 16-bit numbers in its
 // first six bytes; a number the record is too short for is 0.
@@ -68,31 +65,17 @@ struct Measurement {
 
 class ItemWriter {
   public:
-    ItemWriter(const BinaryDownloadContent& content, const CodePageConverter& converter)
-        : content_(content), converter_(converter) {}
-
-    void Bytes(std::string_view key, std::string_view bytes) {
-        out_ += key;
-        out_ += ": ";
-        // A line break inside a value would start a line of its own.
-        out_ += LineBreaksToBlanks(bytes);
-        out_ += "\r\n";
-    }
-    void Text(std::string_view key, std::string_view text) { Bytes(key, converter_.FromUtf8(text)); }
-    void Number(std::string_view key, int number) { Bytes(key, std::to_string(number)); }
+    ItemWriter(DownloadFileWriter& file, const BinaryDownloadContent& content)
+        : file_(file), content_(content) {}
 
     void Write(const LocationNode& node, const std::vector<Measurement>& measurements, int position) {
-        Number("ID", node.ID);
-        Number("PID", node.PID);
-        Number("BID", node.BID);
+        file_.BeginItem(node.ID, node.PID, node.BID);
         if (node.IsLocation)
             WriteLocation(node);
         else
             WriteMeasurement(measurements[node.Record]);
-        out_ += "----------" + std::to_string(position) + "\r\n";
+        file_.EndItem(position);
     }
-
-    std::string Take() { return std::move(out_); }
 
   private:
     static bool Among(std::span<const std::string_view> codes, std::string_view code) {
@@ -105,28 +88,27 @@ class ItemWriter {
         const std::string_view typeCode = content_.Instrument.TypeCode;
         if (node.Level() == 2 && !Among(kBlockTypeCodes, typeCode)) {
             if (Among(kDistBoardTypeCodes, typeCode))
-                Text("Name", LangText("labDistBoard_15") + std::to_string(node.Numbers[1]));
-            Number("Type", kSecondLevelType);
+                file_.Text(ItemLine::Name, LangText("labDistBoard_15") + std::to_string(node.Numbers[1]));
+            file_.Number(ItemLine::Type, kBlockType);
             return;
         }
         if (const std::optional<R1ItemName> name = R1FixedPositionName(node, false)) {
-            Text("Name", name->Name);
-            Number("Type", name->Type);
+            file_.Text(ItemLine::Name, name->Name);
+            file_.Number(ItemLine::Type, name->Type);
         }
     }
 
     void WriteMeasurement(const Measurement& measurement) {
-        Text("Name", measurement.Name);
-        Number("Type", measurement.Graph ? kGraphMeasurementType : kMeasurementType);
-        Text("FP_String", measurement.Record);
+        file_.Text(ItemLine::Name, measurement.Name);
+        file_.Number(ItemLine::Type, measurement.Graph ? kMeasurementWithCurveType : kMeasurementType);
+        file_.Text(ItemLine::FPString, measurement.Record);
         // The high-voltage testers' items always carry their graph line, empty without a graph.
         if (content_.Session == SessionKind::RG)
-            Bytes("GraphString", measurement.Graph.value_or(std::string()));
+            file_.Bytes(ItemLine::GraphString, measurement.Graph.value_or(std::string()));
     }
 
+    DownloadFileWriter& file_;
     const BinaryDownloadContent& content_;
-    const CodePageConverter& converter_;
-    std::string out_;
 };
 
 }  // namespace
@@ -183,13 +165,13 @@ BinaryDownloadFile WriteBinaryDownloadFile(const BinaryDownloadContent& content,
         }
     }
 
-    file.Bytes = WriteDownloadFileHead(content.Instrument, converter);
+    DownloadFileWriter writer(converter, content.Instrument);
     const R1Structure structure = BuildR1Structure(located, "3", {});
-    ItemWriter items(content, converter);
+    ItemWriter items(writer, content);
     int position = 0;
     for (const LocationNode& node : structure.Nodes)
         items.Write(node, measurements, ++position);
-    file.Bytes += items.Take();
+    file.Bytes = writer.Take();
     return file;
 }
 

@@ -36,7 +36,8 @@ std::string R1AutoTestName(std::string_view typeCode, std::string_view autoTestL
 // Everything the temporary project file of an R1 download is made of.
 struct R1DownloadContent {
     std::string ModelKey;
-    TInstrumentData Instrument;  // the session's identity, copied into the document
+    bool FixedStructure = false;  // the model's: positions named by level alone
+    TInstrumentData Instrument;   // the session's identity, copied into the document
     std::vector<R1Record> Records;
     std::vector<R1NameReply> Names;  // empty when the model does not fetch names or none came
 };
@@ -50,9 +51,5 @@ struct R1DownloadContent {
 // `converter`. Every value stays on its line: a CR or LF inside an instrument's text never starts a line
 // of its own.
 std::string WriteR1DownloadFile(const R1DownloadContent& content, const CodePageConverter& converter);
-
-// The head every download's temporary file begins with, whatever its variant: the version line, the
-// identity section, the empty header sections and "$StructureItems%".
-std::string WriteDownloadFileHead(const TInstrumentData& instrument, const CodePageConverter& converter);
 
 }  // namespace veltro

@@ -13,7 +13,15 @@ std::optional<int> ParseCount(std::string_view text) {
     return count;
 }
 
-namespace {}  // namespace
+std::string_view ZeroBasedField(std::string_view line, int index) {
+    for (int skipped = 0; skipped < index; ++skipped) {
+        const std::size_t separator = line.find(';');
+        if (separator == std::string_view::npos)
+            return {};
+        line.remove_prefix(separator + 1);
+    }
+    return line.substr(0, line.find(';'));
+}
 
 R1CountReply RequestR1Count(SerialLink& link, std::string_view request) {
     link.Send(request);

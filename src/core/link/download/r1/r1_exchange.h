@@ -39,4 +39,8 @@ R1CountReply RequestR1Count(SerialLink& link, std::string_view request);
 // A count the instrument sends as a decimal line; nullopt for anything else (also an empty line).
 std::optional<int> ParseCount(std::string_view text);
 
+// The `index`th ";"-separated field of an instrument's line, counted from 0: the line's leading letter is
+// field 0. Empty past the line's last field.
+std::string_view ZeroBasedField(std::string_view line, int index);
+
 }  // namespace veltro

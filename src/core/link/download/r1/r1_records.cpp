@@ -1,7 +1,6 @@
 #include "core/link/download/r1/r1_records.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -33,26 +32,6 @@ bool IsUsable(std::string_view line) {
                                [line](std::string_view prefix) { return line.starts_with(prefix); });
 }
 
-// The `index`th ";"-separated field of a line (the leading letter is field 0).
-std::string_view Field(std::string_view line, int index) {
-    for (int i = 0; i < index; ++i) {
-        const std::size_t separator = line.find(';');
-        if (separator == std::string_view::npos)
-            return {};
-        line.remove_prefix(separator + 1);
-    }
-    return line.substr(0, line.find(';'));
-}
-
-std::optional<int> Number(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
-
 // An automatic test carries several result records and is named after its sequence; a single
 // measurement after its function.
 std::string RecordName(std::string_view typeCode, const R1Record& record) {
@@ -60,10 +39,10 @@ std::string RecordName(std::string_view typeCode, const R1Record& record) {
         return R1AutoTestName(typeCode, record.AutoTestLine);
     if (record.FLines.empty())
         return {};
-    const std::optional<int> code = Number(Field(record.FLines.front(), 1));
+    const std::optional<int> code = ParseCount(ZeroBasedField(record.FLines.front(), 1));
     if (!code)
         return {};
-    const int subFunction = Number(Field(record.FLines.front(), 2)).value_or(kNoSubFunction);
+    const int subFunction = ParseCount(ZeroBasedField(record.FLines.front(), 2)).value_or(kNoSubFunction);
     return FunctionName(*code, subFunction, FunctionNaming::Download);
 }
 
@@ -97,7 +76,7 @@ void Keep(const std::string& line, const R1Exchange& exchange, std::string_view 
         case 'A':
             // The automatic test announces how many further lines (its result records) follow.
             record.AutoTestLine = line;
-            expectedLines += Number(Field(line, 1)).value_or(0);
+            expectedLines += ParseCount(ZeroBasedField(line, 1)).value_or(0);
             break;
         case 'F':
             record.FLines.push_back(RewriteR1ResultRecord(typeCode, line) + ";");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/link/download/r1/r1_download.h"
+#include "core/link/download/r1/r1_exchange.h"
 
 namespace veltro {
 
@@ -161,20 +162,9 @@ const std::array<RewriteGroup, 6>& RewriteGroups() {
     return kGroups;
 }
 
-// The kinds of automatic test sequence by the fourth field of the auto-test line.
+// The kinds of automatic test sequence by field 3 of the auto-test line (its letter being field 0).
 constexpr std::array<CodeChange, 4> kAutoTestKinds{
     {{"1", "AUTO TT"}, {"2", "AUTO TN (rcd)"}, {"3", "AUTO TN"}, {"4", "AUTO IT"}}};
-
-std::string_view Field(std::string_view line, int number) {
-    for (int skipped = 1; skipped < number; ++skipped) {
-        const std::size_t separator = line.find(';');
-        if (separator == std::string_view::npos) {
-            return {};
-        }
-        line.remove_prefix(separator + 1);
-    }
-    return line.substr(0, line.find(';'));
-}
 
 }  // namespace
 
@@ -197,7 +187,8 @@ std::string R1AutoTestName(std::string_view typeCode, std::string_view autoTestL
         return "AUTO SEQUENCE";
     }
     if (IsOneOf(typeCode, {"80", "81", "82", "83", "85", "86"})) {
-        const auto kind = std::ranges::find(kAutoTestKinds, Field(autoTestLine, 4), &CodeChange::From);
+        const auto kind =
+            std::ranges::find(kAutoTestKinds, ZeroBasedField(autoTestLine, 3), &CodeChange::From);
         if (kind != kAutoTestKinds.end()) {
             return std::string(kind->To);
         }

@@ -78,6 +78,7 @@ R1SessionResult RunR1Session(SerialLink& link, SerialPort& port, Clock& clock, S
                              const ModelInfo& model) {
     R1SessionResult result;
     result.Content.ModelKey = std::string(model.Key);
+    result.Content.FixedStructure = model.Traits.FixedStructure;
     R1Exchange exchange{link, port, clock, ui, model.ProtocolLevel};
     result.Status = Download(exchange, model, result);
     link.EndSession(LinkFamily::A);

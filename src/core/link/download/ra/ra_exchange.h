@@ -1,43 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
-#include "core/base/code_page.h"
 #include "core/link/wire/serial_link.h"
 #include "core/link/wire/session_ui.h"
-#include "core/model/instrument_data.h"
+#include "core/structure/download_file_writer.h"
 
 namespace veltro {
-
-// The temporary project file of a structure-first download as it grows: the head with the instrument's
-// identity and "$StructureItems%", then one item block after the other as the items arrive. Every value
-// stays on its line.
-class RaDownloadFile {
-  public:
-    RaDownloadFile(const CodePageConverter& converter, const TInstrumentData& instrument);
-
-    void Line(std::string_view bytes);
-    // A value as the instrument sent it.
-    void Bytes(std::string_view key, std::string_view bytes);
-    // A text of the program (UTF-8), in the file's code page.
-    void Text(std::string_view key, std::string_view text);
-    void Number(std::string_view key, long long number);
-
-    std::string Take() { return std::move(bytes_); }
-
-  private:
-    const CodePageConverter& converter_;
-    std::string bytes_;
-};
 
 // What the steps of a structure-first download work with.
 struct RaExchange {
     SerialLink& Link;
     SessionUi& Ui;
     uint8_t ProtocolLevel = 0;
-    RaDownloadFile& File;
+    // The temporary project file as it grows: one item block after the other as the items arrive.
+    DownloadFileWriter& File;
 };
 
 // How a step of many items (the structure, the measurements) ended: complete, stopped by the user's Cancel

@@ -11,6 +11,7 @@
 #include "core/link/download/ra/packed_records.h"
 #include "core/link/download/ra/ra_exchange.h"
 #include "core/link/wire/link_numbers.h"
+#include "core/model/item_kinds.h"
 #include "core/results/markup/markup.h"
 
 namespace veltro {
@@ -68,23 +69,22 @@ std::optional<Measurement> ReadMeasurement(SerialLink& link, std::string_view he
 void WriteMeasurement(RaExchange& exchange, const Measurement& measurement, long long id) {
     // Instruments of protocol level 3 send their result texts as "D" lines, the older ones as "X" lines.
     const char resultText = exchange.ProtocolLevel == 3 ? 'D' : 'X';
-    RaDownloadFile& file = exchange.File;
-    file.Number("ID", id);
-    file.Number("PID", ParseHexLenient(measurement.Owner));
+    DownloadFileWriter& file = exchange.File;
+    file.BeginItem(id, ParseHexLenient(measurement.Owner), std::nullopt);
     if (const std::optional<std::string> name = NameOf(measurement.Lines))
-        file.Bytes("Name", *name);
+        file.Bytes(ItemLine::Name, *name);
     else
-        file.Text("Name", LangText("Result_10"));
-    file.Number("Type", 23);
+        file.Text(ItemLine::Name, LangText("Result_10"));
+    file.Number(ItemLine::Type, kMeasurementType);
     for (const std::string& line : measurement.Lines) {
         if (line.starts_with(resultText))
-            file.Bytes("ResText", line);
+            file.Bytes(ItemLine::ResText, line);
         if (!line.starts_with('F'))
             continue;
         for (const std::string& record : SplitPackedRecord(line, kDownloadPackedCodes))
-            file.Bytes("FP_String", record);
+            file.Bytes(ItemLine::FPString, record);
     }
-    file.Line("----------" + std::to_string(id));
+    file.EndItem(id);
 }
 
 // The user's Cancel, between two measurements or while one arrives (the wait for a line ends at once): what

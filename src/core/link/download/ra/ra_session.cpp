@@ -29,7 +29,7 @@ std::optional<int> RequestStructureCount(SerialLink& link) {
 
 // How a step that did not complete ends the download. After Cancel during the structure nothing is kept,
 // after Cancel during the measurements what arrived; a broken link keeps what was written.
-LinkStatus EndAfterStep(RaStepEnd end, LinkStep step, bool keepsCancelled, RaDownloadFile& file,
+LinkStatus EndAfterStep(RaStepEnd end, LinkStep step, bool keepsCancelled, DownloadFileWriter& file,
                         VariantDownload& result) {
     const bool cancelled = end == RaStepEnd::Cancelled;
     if (!cancelled || keepsCancelled)
@@ -49,7 +49,7 @@ LinkStatus Download(SerialLink& link, SessionUi& ui, const ModelInfo& model,
     ui.SetGauge(0);
     ui.SetCancelVisible(true);
     ui.ShowTransferWindow(LangText("DLoadStructure_35"));
-    RaDownloadFile file(converter, result.Instrument);
+    DownloadFileWriter file(converter, result.Instrument);
     RaExchange exchange{link, ui, model.ProtocolLevel, file};
     const RaStepEnd structure = FetchRaStructure(exchange, *count);
     if (structure != RaStepEnd::Complete)

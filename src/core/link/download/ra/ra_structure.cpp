@@ -20,7 +20,7 @@ constexpr int kFirstKind = 1;
 constexpr int kLastKind = 42;
 constexpr int kUndefinedKind = 22;
 
-enum ItemLine { kId, kParent, kBrother, kName, kKind, kItemLines };
+enum ListedLine { kId, kParent, kBrother, kName, kKind, kItemLines };
 
 long long LinkOf(std::string_view line) {
     if (line.empty() || line == kNoItem)
@@ -60,13 +60,12 @@ RaStepEnd FetchRaStructure(RaExchange& exchange, int count) {
             lines[line] = reply.Text;
         }
 
-        RaDownloadFile& file = exchange.File;
-        file.Number("ID", lines[kId].empty() ? unnumbered++ : ParseHexLenient(lines[kId]));
-        file.Number("PID", LinkOf(lines[kParent]));
-        file.Number("BID", LinkOf(lines[kBrother]));
-        file.Bytes("Name", lines[kName]);
-        file.Number("Type", KindOf(lines[kKind]));
-        file.Line("----------" + std::to_string(position));
+        DownloadFileWriter& file = exchange.File;
+        file.BeginItem(lines[kId].empty() ? unnumbered++ : ParseHexLenient(lines[kId]),
+                       LinkOf(lines[kParent]), LinkOf(lines[kBrother]));
+        file.Bytes(ItemLine::Name, lines[kName]);
+        file.Number(ItemLine::Type, KindOf(lines[kKind]));
+        file.EndItem(position);
 
         exchange.Ui.SetGauge(static_cast<int>(std::lround(100.0 / count * (position + 1))));
         if (exchange.Ui.CancelRequested())

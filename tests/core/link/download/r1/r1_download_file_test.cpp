@@ -7,6 +7,7 @@
 
 #include "core/link/download/r1/r1_default_names.h"
 #include "core/link/download/r1/r1_download.h"
+#include "core/link/identity/model_table.h"
 #include "core/link/wire/link_graph_progress.h"
 #include "core/model/function_codes.h"
 #include "core/structure/project_reader.h"
@@ -94,6 +95,7 @@ R1Record Record(std::string location, std::vector<std::string> fLines = {"F;51;0
 
 R1DownloadContent Content(std::string modelKey) {
     R1DownloadContent content;
+    content.FixedStructure = FindModel(modelKey)->Traits.FixedStructure;
     content.ModelKey = std::move(modelKey);
     return content;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/link/download/r1/r1_download.h"
+#include "core/link/download/r1/r1_exchange.h"
 
 namespace veltro {
 namespace {
@@ -73,6 +75,38 @@ TEST(R1AutoTestName, ByTypeCodeAndSequenceKind) {
     };
     for (const RewriteCase& c : cases) {
         EXPECT_EQ(R1AutoTestName(c.TypeCode, c.Line), c.Expected) << c.TypeCode << " " << c.Line;
+    }
+}
+
+// The fields of an instrument's lines are counted from the line's letter on; a field past the last is empty.
+TEST(R1LineFields, CountedFromTheLetter) {
+    const struct {
+        const char* Line;
+        int Index;
+        const char* Field;
+    } cases[] = {
+        {"A;3;0;4;", 0, "A"}, {"A;3;0;4;", 1, "3"}, {"A;3;0;4;", 3, "4"}, {"A;3;0;4;", 4, ""},
+        {"A;3;0;4;", 9, ""},  {"F;51", 1, "51"},    {"", 0, ""},          {"F;;7;", 1, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZeroBasedField(c.Line, c.Index), c.Field) << c.Line << " " << c.Index;
+    }
+}
+
+TEST(R1Counts, OnlyAWholeDecimalLine) {
+    const struct {
+        const char* Text;
+        std::optional<int> Count;
+    } cases[] = {{"12", 12},
+                 {"0", 0},
+                 {"-3", -3},
+                 {"", std::nullopt},
+                 {"12 ", std::nullopt},
+                 {"1x", std::nullopt},
+                 {"x1", std::nullopt},
+                 {"99999999999", std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseCount(c.Text), c.Count) << "'" << c.Text << "'";
     }
 }
 
