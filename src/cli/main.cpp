@@ -1,6 +1,8 @@
 // veltro-cli: the program's work without a window. Messages go to standard
-// error in the language chosen in the settings; the exit status is 0 only on
-// success.
+// error in the language chosen in the settings. Exit status: 0 on success, 1
+// when the work failed (a missing or unreadable file), 2 for a wrong command
+// line, 3 when a project file was read only in part and the command did its
+// work with what was read.
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>

@@ -9,9 +9,7 @@
 #include <QSaveFile>
 #include <array>
 
-#include "core/results/verdicts/verdict_evaluation.h"
 #include "core/structure/attachments.h"
-#include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "gui/app/main_form.h"
 #include "gui/app/texts.h"
@@ -77,30 +75,40 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     return true;
 }
 
+OpenContext TfrmMainForm::OpenContextFor(const TfrmChildForm& document) const {
+    return OpenContext{app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
+                       LangText("UnKnown_15"), document.WrapColumns()};
+}
+
 void TfrmMainForm::ReadIntoDocument(TfrmChildForm& document, const QString& path) {
     document.Busy = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QFile file(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    const int wrapColumns = document.WrapColumns();
-    ProjectReadResult result = ReadProject(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), app_.CodePages,
-        app_.ConfiguredCodePage(), LangText("AllItems_15"), LangText("UnKnown_15"), wrapColumns);
+    const OpenContext context = OpenContextFor(document);
+    ProjectReadResult result =
+        OpenProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), context);
     QApplication::restoreOverrideCursor();
-    const bool newFunction = result.Project.UnknownFunction;
+    ShowOpenedProject(document, std::move(result), context.WrapColumns,
+                      opened ? std::nullopt : std::optional<QString>(file.errorString()));
+}
+
+void TfrmMainForm::ShowOpenedProject(TfrmChildForm& document, ProjectReadResult opened, int wrapColumns,
+                                     const std::optional<QString>& fileError) {
+    document.Busy = true;
+    const bool newFunction = opened.Project.UnknownFunction;
     document.CodePage =
-        result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
-    document.SetProject(std::move(result.Project), wrapColumns);
-    RollUpVerdicts(document.Tree());
+        opened.Project.FileCodePage != 0 ? opened.Project.FileCodePage : app_.ConfiguredCodePage();
+    document.SetProject(std::move(opened.Project), wrapColumns);
     ShowAttachmentMarkers(document);
     UpdateCommandStates();
-    if (!opened) {
-        app_.Messages->Information(Tr("msgReadError_35") + "\n" + file.errorString());
-    } else if (result.Error) {
+    if (fileError) {
+        app_.Messages->Information(Tr("msgReadError_35") + "\n" + *fileError);
+    } else if (opened.Error) {
         app_.Messages->Information(Tr("msgReadError_35") + "\n" + Tr("lbLine_15") + " " +
-                                   QString::number(result.Error->LineNumber) + ": " +
-                                   QString::fromStdString(result.Error->LineText));
+                                   QString::number(opened.Error->LineNumber) + ": " +
+                                   QString::fromStdString(opened.Error->LineText));
     }
     // A measurement of a function this program does not know yet is shown
     // with what could be decoded; the user is told once.

@@ -64,8 +64,6 @@ class TfrmChildForm : public QWidget {
     void SetDetail(DetailLevel detail, bool subItems);
     // Numbers and lays out the results table for the selected item.
     void RefreshResults();
-    // Builds the display lines of every stored test again from its records, for the document's edition.
-    void RebuildDisplayLines();
     const ResultsTable& Results() const { return table_; }
     // The width, in characters of the table font, that inspection texts are wrapped to.
     int WrapColumns() const;

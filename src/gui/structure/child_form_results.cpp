@@ -102,16 +102,6 @@ void TfrmChildForm::RefreshResults() {
     sgResults->show();
 }
 
-void TfrmChildForm::RebuildDisplayLines() {
-    TResultsData scratch;
-    const DisplayContext context{Project.Instrument.EditionKey, wrapColumns_};
-    for (TItemsData* node : tree_.DepthFirst()) {
-        if (!node->Data.FPString.empty())
-            RebuildItemDisplayLines(node->Data, context, scratch);
-    }
-    RefreshResults();
-}
-
 int TfrmChildForm::WrapColumns() const {
     return std::max(sgResults->CharactersIn(pnlResults->width() - sgResults->ColumnWidth(0) - kWrapMargin),
                     1);

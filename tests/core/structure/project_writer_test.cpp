@@ -173,7 +173,7 @@ TEST(ProjectRoundTrip, SaveAndReopenKeepsTheProjectWithIdsInDepthFirstOrder) {
         DecodeItemRecords(node->Data, {}, scratch);
     const std::string saved = Describe(project);
 
-    const ProjectReadResult reopened = Read(bytes);
+    const ProjectReadResult reopened = Open(bytes);
     ASSERT_FALSE(reopened.Error);
     EXPECT_EQ(Describe(reopened.Project), saved);
     EXPECT_EQ(reopened.Project.Version, 25);
