@@ -84,7 +84,7 @@ int DownloadCommand(const CommandContext& context, const QStringList& arguments)
         std::cerr << LangText("msgDownloadNotAvailable_35") << "\n";
     if (!run.MakesDocument())
         return 1;
-    ProjectReadResult made = MakeDocument(context, run);
+    const ProjectReadResult made = MakeDocument(context, run);
     const ProjectWriteResult written = WriteProject(made.Project, *converter);
     QSaveFile file(options.Out);
     if (!file.open(QIODevice::WriteOnly) ||

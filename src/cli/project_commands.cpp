@@ -153,12 +153,10 @@ int ConvertCommand(const CommandContext& context, const QStringList& arguments) 
         PrintUsage();
         return 2;
     }
-    std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);
+    const std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);
     if (!opened)
         return 1;
-    ProjectData& project = opened->Project;
-    if (!project.Tree)
-        project.Tree.emplace(LangText("AllItems_15"));
+    const ProjectData& project = opened->Project;
     const int codePage = project.FileCodePage != 0 ? project.FileCodePage : context.ConfiguredCodePage;
     const ProjectWriteResult written = WriteProject(project, *context.Pages.ForCodePage(codePage));
     QSaveFile out(arguments[1]);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSaveFile>
-#include <array>
 
 #include "core/structure/attachments.h"
 #include "core/structure/project_writer.h"
@@ -28,25 +27,6 @@ bool IsTransferLog(const QString& path) {
 
 QString SaveQuestion(const QString& question, const QString& fileName) {
     return question + "      ''" + QFileInfo(fileName).completeBaseName() + "''";
-}
-
-// The IDs, parents and previous siblings of every item, to put back when a
-// save fails after the writer renumbered the tree.
-std::vector<std::array<int32_t, 3>> SaveLinks(ItemTree& tree) {
-    std::vector<std::array<int32_t, 3>> links;
-    for (const TItemsData* node : tree.DepthFirst())
-        links.push_back({node->Data.ID, node->Data.PID, node->Data.BID});
-    return links;
-}
-
-void RestoreLinks(ItemTree& tree, const std::vector<std::array<int32_t, 3>>& links) {
-    std::size_t i = 0;
-    for (TItemsData* node : tree.DepthFirst()) {
-        node->Data.ID = links[i][0];
-        node->Data.PID = links[i][1];
-        node->Data.BID = links[i][2];
-        ++i;
-    }
 }
 
 }  // namespace
@@ -174,21 +154,19 @@ bool TfrmMainForm::ConfirmCertificateLoss(TfrmChildForm& document, const QString
 // The file is written beside the target and replaces it only when complete,
 // so a full disk or a crash never destroys the previous version.
 bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
-    ProjectData& project = document.LendProject();
-    const auto links = SaveLinks(*project.Tree);
-    const ProjectWriteResult written = WriteProject(project, *app_.CodePages.ForCodePage(document.CodePage));
+    const ProjectWriteResult written =
+        WriteProject(document.Project, *app_.CodePages.ForCodePage(document.CodePage));
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) ==
                            static_cast<qint64>(written.Bytes.size()) &&
                        file.commit();
-    if (!saved)
-        RestoreLinks(*project.Tree, links);
-    document.ReturnProject();
     if (!saved) {
         app_.Messages->Information(Tr("msgWriteError_35"));
         return false;
     }
+    // The document's items are numbered as in the file it now belongs to.
+    document.ApplyNumbering(written.Numbering);
 
     if (document.HasAttachments) {
         std::vector<AttachmentMove> moves;

@@ -37,8 +37,9 @@ constexpr int kNameBoxMaxLength = 16;
 }  // namespace
 
 TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
-    : QWidget(parent), images_(folders.Images()), tree_(LangText("AllItems_15")) {
+    : QWidget(parent), images_(folders.Images()) {
     setObjectName("frmChildForm");
+    Project.Tree.emplace(LangText("AllItems_15"));
 
     auto* leftPane = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(leftPane);
@@ -59,7 +60,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     settingsLayout->addWidget(cbItemName);
     gbSettings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    model_ = new StructTreeModel(tree_, images_, this);
+    model_ = new StructTreeModel(Tree(), images_, this);
     tlTreeList = new QTreeView(leftPane);
     tlTreeList->setObjectName("tlTreeList");
     tlTreeList->setModel(model_);
@@ -120,7 +121,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     connect(this, &TfrmChildForm::StructureChanged, this, &TfrmChildForm::RefreshResults);
     CreateDragAndDrop();
     ApplyLanguageTexts();
-    SelectItem(tree_.Root());
+    SelectItem(Tree().Root());
 }
 
 // The tree view goes after this class is gone; its selection must not reach it.
@@ -148,34 +149,29 @@ bool TfrmChildForm::ResultsTableVisible() const {
 }
 
 void TfrmChildForm::SetTree(ItemTree tree) {
-    tree_ = std::move(tree);
-    model_->Reset(tree_);
+    Project.Tree = std::move(tree);
+    model_->Reset(Tree());
     tlTreeList->expandToDepth(0);
-    SelectItem(tree_.Root());
+    SelectItem(Tree().Root());
     // The table's rows pointed into the tree that was replaced.
     RefreshResults();
 }
 
 void TfrmChildForm::SetProject(ProjectData project, int wrapColumns) {
     wrapColumns_ = wrapColumns;
-    std::optional<ItemTree> tree = std::move(project.Tree);
-    project.Tree.reset();
+    ItemTree tree = project.Tree ? std::move(*project.Tree) : ItemTree(Tree().Root().Data.Name);
+    // The document's tree stays in place until SetTree replaces it: the tree view still shows it.
+    project.Tree = std::move(Project.Tree);
     Project = std::move(project);
-    SetTree(tree ? std::move(*tree) : ItemTree(tree_.Root().Data.Name));
+    SetTree(std::move(tree));
     // Items copied in later must not share an ID with a loaded one: their
     // attachment files are found by ID.
-    tree_.MaxID = MaxIdAfterReading(tree_);
+    Tree().MaxID = MaxIdAfterReading(Tree());
     tlTreeList->expandAll();
 }
 
-ProjectData& TfrmChildForm::LendProject() {
-    Project.Tree = std::move(tree_);
-    return Project;
-}
-
-void TfrmChildForm::ReturnProject() {
-    tree_ = std::move(*Project.Tree);
-    Project.Tree.reset();
+void TfrmChildForm::ApplyNumbering(const std::vector<ItemLinks>& numbering) {
+    Tree().ApplyNumbering(numbering);
     model_->Refresh();
 }
 
