@@ -86,7 +86,7 @@ int ShowCommand(const CommandContext& context, const QStringList& arguments) {
         }
     }
     ResultsTable table;
-    table.Refresh(tree, selected, options.Detail, options.SubItems);
+    table.Refresh(selected, options.Detail, options.SubItems);
     const std::string text = CopyTableRectangle(table, 1, table.RowCount() - 1, 0, 1);
     if (!text.empty())
         std::cout << text << "\r\n";

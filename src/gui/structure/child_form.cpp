@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/language.h"
+#include "core/results/verdicts/verdict_evaluation.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/texts.h"
 #include "gui/results/markup_renderer.h"
@@ -118,7 +119,12 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     resultsLayout->addWidget(sgResults, 1);
     // The table is never narrower than four times the "SUB Items" box.
     sgResults->setMinimumWidth(4 * cbShowSUB->sizeHint().width());
-    connect(this, &TfrmChildForm::StructureChanged, this, &TfrmChildForm::RefreshResults);
+    // The groups' verdicts follow the structure: rolled up once for each change, before the table shows
+    // them.
+    connect(this, &TfrmChildForm::StructureChanged, this, [this] {
+        RollUpVerdicts(Tree());
+        RefreshResults();
+    });
     CreateDragAndDrop();
     ApplyLanguageTexts();
     SelectItem(Tree().Root());
@@ -149,7 +155,12 @@ bool TfrmChildForm::ResultsTableVisible() const {
 }
 
 void TfrmChildForm::SetTree(ItemTree tree) {
+    RollUpVerdicts(tree);
     Project.Tree = std::move(tree);
+    ShowNewTree();
+}
+
+void TfrmChildForm::ShowNewTree() {
     model_->Reset(Tree());
     tlTreeList->expandToDepth(0);
     SelectItem(Tree().Root());
@@ -160,10 +171,12 @@ void TfrmChildForm::SetTree(ItemTree tree) {
 void TfrmChildForm::SetProject(ProjectData project, int wrapColumns) {
     wrapColumns_ = wrapColumns;
     ItemTree tree = project.Tree ? std::move(*project.Tree) : ItemTree(Tree().Root().Data.Name);
-    // The document's tree stays in place until SetTree replaces it: the tree view still shows it.
+    // The document's tree stays in place until the new one replaces it: the tree view still shows it.
     project.Tree = std::move(Project.Tree);
     Project = std::move(project);
-    SetTree(std::move(tree));
+    // Opening rolled the verdicts up.
+    *Project.Tree = std::move(tree);
+    ShowNewTree();
     // Items copied in later must not share an ID with a loaded one: their
     // attachment files are found by ID.
     Tree().MaxID = MaxIdAfterReading(Tree());

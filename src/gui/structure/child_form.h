@@ -43,7 +43,7 @@ class TfrmChildForm : public QWidget {
 
     ItemTree& Tree() { return *Project.Tree; }
     const ItemTree& Tree() const { return *Project.Tree; }
-    // Replaces the tree (a project was read into the document).
+    // Replaces the tree with one built elsewhere; its verdicts are rolled up.
     void SetTree(ItemTree tree);
     // Takes what a project file held: identification, header and tree, its inspection texts wrapped to
     // `wrapColumns` characters.
@@ -140,6 +140,8 @@ class TfrmChildForm : public QWidget {
     void DetailChoiceChanged();
     void ResultsWidthChanged();
     void ShowSelectedItem();
+    // The tree view and the results table show the document's tree, which has just been replaced.
+    void ShowNewTree();
     void CreateDragAndDrop();
     void ShowAttachmentMarkers();
     void ShowContextMenu(const QPoint& position);

@@ -97,7 +97,7 @@ void TfrmChildForm::DetailChoiceChanged() {
 void TfrmChildForm::RefreshResults() {
     TItemsData* selected = model_->Node(tlTreeList->currentIndex());
     sgResults->hide();
-    table_.Refresh(Tree(), selected, Detail(), cbShowSUB->isChecked());
+    table_.Refresh(selected, Detail(), cbShowSUB->isChecked());
     sgResults->ShowTable(table_);
     sgResults->show();
 }
