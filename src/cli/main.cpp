@@ -13,6 +13,7 @@
 #include "cli/identify_command.h"
 #include "cli/project_commands.h"
 #include "cli/show_command.h"
+#include "core/app/version.h"
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
 #include "core/base/language_list.h"
@@ -21,8 +22,6 @@
 #include "platform/qt_settings_store.h"
 
 namespace {
-
-constexpr const char* kVersionLine = "Veltro - PRO 11.10";
 
 struct Options {
     QString ProgramDir;
@@ -92,7 +91,8 @@ int main(int argc, char* argv[]) {
     LoadLanguage(folders, *settings);
 
     if (options.Version) {
-        std::cout << kVersionLine << "\n";
+        std::cout << QString(veltro::kApplicationTitle).trimmed().toStdString() << " " << veltro::kVersionText
+                  << "\n";
         std::cout << folders.Program.toStdString() << "\n";
         return 0;
     }
