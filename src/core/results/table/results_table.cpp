@@ -149,21 +149,21 @@ void ResultsTable::NumberChildren(TItemsData& group, bool subItems) {
     }
 }
 
-// Orange marks the first measurement of the first group numbered under a building (kinds 1 to 4); the
-// first measurements of the rooms and boards below it (kinds 5 to 10) are yellow once their building has
-// given its orange mark.
+// Orange marks the first measurement numbered under an object or a part directly below it (kinds 1 to 4).
+// Under the parts below those (kinds 5 to 10) the first measurement is orange while a block, lightning rod
+// or bonding above it (kinds 2 to 4) has not given its orange mark yet, and yellow once one has.
 char ResultsTable::FirstChildMark(const TItemsData& group) {
     const int32_t type = group.Data.Type;
-    if (type >= 1 && type <= 4) {
+    if (type >= kObjectType && type <= kMpeType) {
         orangeGiven_.insert(&group);
         return kOrange;
     }
-    if (type < 5 || type > 10)
+    if (type < kFuseType || type > kEarthingType)
         return kNoMark;
     char mark = kNoMark;
     for (const TItemsData* ancestor = group.Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
         const int32_t kind = ancestor->Data.Type;
-        if (kind < 2 || kind > 4)
+        if (kind < kBlockType || kind > kMpeType)
             continue;
         if (orangeGiven_.insert(ancestor).second)
             return kOrange;
