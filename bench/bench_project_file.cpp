@@ -14,7 +14,7 @@
 #include <new>
 #include <sstream>
 
-#include "core/structure/project_reader.h"
+#include "core/app/open_project.h"
 #include "core/structure/project_writer.h"
 
 namespace {
@@ -149,7 +149,7 @@ void BM_OpenProject(benchmark::State& state) {
         heapPeak = before;
         const auto start = std::chrono::steady_clock::now();
         ProjectReadResult result =
-            ReadProject(ReadBytes(ProjectFile()), codePage, 1252, "All items", "Unknown");
+            OpenProject(ReadBytes(ProjectFile()), OpenContext{codePage, 1252, "All items", "Unknown"});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         peakHeap = std::max(peakHeap, heapPeak.load() - before);
         benchmark::DoNotOptimize(result);
@@ -164,7 +164,8 @@ void BM_OpenProject(benchmark::State& state) {
 
 void BM_SaveProject(benchmark::State& state) {
     const AsciiCodePage codePage;
-    ProjectReadResult opened = ReadProject(ReadBytes(ProjectFile()), codePage, 1252, "All items", "Unknown");
+    ProjectReadResult opened =
+        OpenProject(ReadBytes(ProjectFile()), OpenContext{codePage, 1252, "All items", "Unknown"});
     for (auto _ : state) {
         ProjectWriteResult written = WriteProject(opened.Project, codePage);
         benchmark::DoNotOptimize(written);

@@ -78,7 +78,7 @@ void BM_RefreshRootWithSubItems(benchmark::State& state) {
     ItemTree& tree = Download();
     ResultsTable table;
     for (auto _ : state) {
-        table.Refresh(tree, &tree.Root(), DetailLevel::Full, true);
+        table.Refresh(&tree.Root(), DetailLevel::Full, true);
         benchmark::DoNotOptimize(table.RowCount());
     }
     state.counters["rows"] = table.RowCount();
@@ -96,7 +96,7 @@ void BM_RefreshAndLayOut(benchmark::State& state) {
     TResultsGrid grid(Renderer());
     grid.resize(1000, 800);
     for (auto _ : state) {
-        table.Refresh(tree, &tree.Root(), DetailLevel::Full, true);
+        table.Refresh(&tree.Root(), DetailLevel::Full, true);
         grid.ShowTable(table);
     }
 }
@@ -105,7 +105,7 @@ BENCHMARK(BM_RefreshAndLayOut)->Unit(benchmark::kMillisecond);
 void BM_PaintOneScreen(benchmark::State& state) {
     ItemTree& tree = Download();
     ResultsTable table;
-    table.Refresh(tree, &tree.Root(), DetailLevel::Full, true);
+    table.Refresh(&tree.Root(), DetailLevel::Full, true);
     TResultsGrid grid(Renderer());
     grid.resize(1000, 800);
     grid.ShowTable(table);

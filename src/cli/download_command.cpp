@@ -6,7 +6,6 @@
 #include "cli/terminal_session_ui.h"
 #include "core/base/language.h"
 #include "core/link/download/download.h"
-#include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
@@ -53,20 +52,15 @@ void PrintStatus(const LinkStatus& status) {
         std::cerr << line << "\n";
 }
 
-// The document as the program opens it: the download's file read back, with the session's identity.
-std::optional<ProjectData> ReadBack(const CommandContext& context, const DownloadRun& run) {
-    ProjectReadResult read = ReadProject(run.FileBytes, context.Pages, context.ConfiguredCodePage,
-                                         LangText("AllItems_15"), LangText("UnKnown_15"));
-    if (read.Error) {
-        std::cerr << LangText("msgReadError_35") << "\n"
-                  << LangText("lbLine_15") << " " << read.Error->LineNumber << ": " << read.Error->LineText
-                  << "\n";
-        return std::nullopt;
-    }
-    if (read.Project.UnknownFunction)
+// The document as the program makes it from the download; a file read back only in part keeps what was
+// read, the reason printed.
+ProjectReadResult MakeDocument(const CommandContext& context, const DownloadRun& run) {
+    ProjectReadResult made = DocumentFromDownload(run, CommandOpenContext(context));
+    if (made.Error)
+        PrintReadError(*made.Error);
+    if (made.Project.UnknownFunction)
         std::cerr << LangText("msgNewFunct_35") << "\n";
-    read.Project.Instrument = run.Instrument;
-    return std::move(read.Project);
+    return made;
 }
 
 }  // namespace
@@ -100,10 +94,8 @@ int DownloadCommand(const CommandContext& context, const QStringList& arguments)
         PrintStatus(run.Status);
         return 1;
     }
-    std::optional<ProjectData> project = ReadBack(context, run);
-    if (!project)
-        return 1;
-    const ProjectWriteResult written = WriteProject(*project, *converter);
+    const ProjectReadResult made = MakeDocument(context, run);
+    const ProjectWriteResult written = WriteProject(made.Project, *converter);
     QSaveFile file(options.Out);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) !=
@@ -115,9 +107,9 @@ int DownloadCommand(const CommandContext& context, const QStringList& arguments)
     // The download ended early (Cancel, a broken link, records missing): the file holds what arrived.
     if (run.Partial()) {
         PrintStatus(run.Status);
-        return 3;
+        return kExitPartial;
     }
-    return 0;
+    return ExitStatusOf(made);
 }
 
 }  // namespace veltro::cli

@@ -1,7 +1,9 @@
 // veltro-cli: the program's work without a window. Messages go to standard
-// error in the language chosen in the settings. Exit status: 0 success, 1
-// failure (one line on standard error says why), 2 wrong usage, 3 a download
-// that ended early, its file holding what arrived.
+// error in the language chosen in the settings. Exit status: 0 on success, 1
+// when the work failed (one line on standard error says why), 2 for a wrong
+// command line, 3 partial: a download that ended early, its file holding what
+// arrived, or a project file read only in part, the command working with what
+// was read.
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "cli/project_commands.h"
 #include "cli/show_command.h"
 #include "cli/usage.h"
+#include "core/app/version.h"
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
 #include "core/base/language_list.h"
@@ -21,8 +24,6 @@
 #include "platform/qt_settings_store.h"
 
 namespace {
-
-constexpr const char* kVersionLine = "Veltro - PRO 11.10";
 
 struct Options {
     QString ProgramDir;
@@ -91,7 +92,8 @@ int main(int argc, char* argv[]) {
     LoadLanguage(folders, *settings);
 
     if (options.Version) {
-        std::cout << kVersionLine << "\n";
+        std::cout << QString(veltro::kApplicationTitle).trimmed().toStdString() << " " << veltro::kVersionText
+                  << "\n";
         std::cout << folders.Program.toStdString() << "\n";
         return 0;
     }

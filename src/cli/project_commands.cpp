@@ -6,8 +6,6 @@
 
 #include "cli/json_text.h"
 #include "core/base/language.h"
-#include "core/results/verdicts/verdict_evaluation.h"
-#include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 
 namespace veltro::cli {
@@ -19,8 +17,18 @@ void PrintUsage() {
 
 }  // namespace
 
-std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const QString& path,
-                                           int wrapColumns) {
+OpenContext CommandOpenContext(const CommandContext& context, int wrapColumns) {
+    return OpenContext{context.Pages, context.ConfiguredCodePage, LangText("AllItems_15"),
+                       LangText("UnKnown_15"), wrapColumns};
+}
+
+void PrintReadError(const ProjectReadError& error) {
+    std::cerr << LangText("msgReadError_35") << "\n"
+              << LangText("lbLine_15") << " " << error.LineNumber << ": " << error.LineText << "\n";
+}
+
+std::optional<ProjectReadResult> OpenProjectFile(const CommandContext& context, const QString& path,
+                                                 int wrapColumns) {
     QFile file(path);
     if (!file.exists()) {
         std::cerr << LangText("msgFileNotExist_35") << " " << path.toStdString() << "\n";
@@ -31,18 +39,16 @@ std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const 
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    ProjectReadResult result = ReadProject(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), context.Pages,
-        context.ConfiguredCodePage, LangText("AllItems_15"), LangText("UnKnown_15"), wrapColumns);
-    if (result.Error) {
-        std::cerr << LangText("msgReadError_35") << "\n"
-                  << LangText("lbLine_15") << " " << result.Error->LineNumber << ": "
-                  << result.Error->LineText << "\n";
-        return std::nullopt;
-    }
-    if (result.Project.Tree)
-        RollUpVerdicts(*result.Project.Tree);
-    return std::move(result.Project);
+    ProjectReadResult result =
+        OpenProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    CommandOpenContext(context, wrapColumns));
+    if (result.Error)
+        PrintReadError(*result.Error);
+    return result;
+}
+
+int ExitStatusOf(const ProjectReadResult& opened) {
+    return opened.Error ? kExitPartial : 0;
 }
 
 namespace {
@@ -133,12 +139,13 @@ int TreeCommand(const CommandContext& context, const QStringList& arguments) {
         PrintUsage();
         return 2;
     }
-    const std::optional<ProjectData> project = ReadProjectFile(context, arguments[0]);
-    if (!project)
+    const std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);
+    if (!opened)
         return 1;
-    const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;
-    json ? PrintJson(*project, codePage) : PrintText(*project);
-    return 0;
+    const ProjectData& project = opened->Project;
+    const int codePage = project.FileCodePage != 0 ? project.FileCodePage : context.ConfiguredCodePage;
+    json ? PrintJson(project, codePage) : PrintText(project);
+    return ExitStatusOf(*opened);
 }
 
 int ConvertCommand(const CommandContext& context, const QStringList& arguments) {
@@ -146,13 +153,12 @@ int ConvertCommand(const CommandContext& context, const QStringList& arguments) 
         PrintUsage();
         return 2;
     }
-    std::optional<ProjectData> project = ReadProjectFile(context, arguments[0]);
-    if (!project)
+    const std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);
+    if (!opened)
         return 1;
-    if (!project->Tree)
-        project->Tree.emplace(LangText("AllItems_15"));
-    const int codePage = project->FileCodePage != 0 ? project->FileCodePage : context.ConfiguredCodePage;
-    const ProjectWriteResult written = WriteProject(*project, *context.Pages.ForCodePage(codePage));
+    const ProjectData& project = opened->Project;
+    const int codePage = project.FileCodePage != 0 ? project.FileCodePage : context.ConfiguredCodePage;
+    const ProjectWriteResult written = WriteProject(project, *context.Pages.ForCodePage(codePage));
     QSaveFile out(arguments[1]);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) !=
@@ -161,7 +167,7 @@ int ConvertCommand(const CommandContext& context, const QStringList& arguments) 
         std::cerr << LangText("msgWriteError_35") << " " << arguments[1].toStdString() << "\n";
         return 1;
     }
-    return 0;
+    return ExitStatusOf(*opened);
 }
 
 }  // namespace veltro::cli

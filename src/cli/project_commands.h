@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/app/open_project.h"
 #include "core/base/code_page.h"
 #include "core/model/project.h"
 
@@ -15,10 +16,24 @@ struct CommandContext {
     int ConfiguredCodePage;
 };
 
-// Reads a project file, inspection texts wrapped to `wrapColumns`; prints the reason and returns nullopt
-// when it cannot be read completely.
-std::optional<ProjectData> ReadProjectFile(const CommandContext& context, const QString& path,
-                                           int wrapColumns = 0);
+// The exit status of a command that did its work with what a partly read project file held.
+inline constexpr int kExitPartial = 3;
+
+// What opening takes for the commands: the code pages, the language's names of the root and of the
+// placeholder parent, and the width inspection texts are wrapped to.
+OpenContext CommandOpenContext(const CommandContext& context, int wrapColumns = 0);
+
+// Prints where reading a project stopped: the line's number and text.
+void PrintReadError(const ProjectReadError& error);
+
+// Opens a project file as the program opens it, inspection texts wrapped to `wrapColumns`. Prints the reason
+// and returns nullopt when the file is missing or cannot be read; a file that stops with an error opens
+// with what was read before it, the error printed.
+std::optional<ProjectReadResult> OpenProjectFile(const CommandContext& context, const QString& path,
+                                                 int wrapColumns = 0);
+
+// 0 for a project read to its end, kExitPartial for one read in part.
+int ExitStatusOf(const ProjectReadResult& opened);
 
 // tree FILE [--json]: the items of a project file, depth-first.
 int TreeCommand(const CommandContext& context, const QStringList& arguments);

@@ -71,12 +71,12 @@ int ShowCommand(const CommandContext& context, const QStringList& arguments) {
         PrintUsage();
         return 2;
     }
-    std::optional<ProjectData> project = ReadProjectFile(context, options.File, options.Width);
-    if (!project)
+    std::optional<ProjectReadResult> opened = OpenProjectFile(context, options.File, options.Width);
+    if (!opened)
         return 1;
-    if (!project->Tree)
-        return 0;  // a project without structure has no results
-    ItemTree& tree = *project->Tree;
+    if (!opened->Project.Tree)
+        return ExitStatusOf(*opened);  // a project without structure has no results
+    ItemTree& tree = *opened->Project.Tree;
     TItemsData* selected = &tree.Root();
     if (options.Item) {
         selected = FindItem(tree, *options.Item);
@@ -86,11 +86,11 @@ int ShowCommand(const CommandContext& context, const QStringList& arguments) {
         }
     }
     ResultsTable table;
-    table.Refresh(tree, selected, options.Detail, options.SubItems);
+    table.Refresh(selected, options.Detail, options.SubItems);
     const std::string text = CopyTableRectangle(table, 1, table.RowCount() - 1, 0, 1);
     if (!text.empty())
         std::cout << text << "\r\n";
-    return 0;
+    return ExitStatusOf(*opened);
 }
 
 }  // namespace veltro::cli

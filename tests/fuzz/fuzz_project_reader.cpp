@@ -1,10 +1,12 @@
-// Any bytes given to the project reader: it must return, never crash, and what
-// it read must survive writing and reading again.
+// Any bytes opened as a project (read, every record decoded, verdicts rolled
+// up): it must return, never crash, and what it read must survive writing and
+// reading again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/app/open_project.h"
 #include "core/base/code_page.h"
 #include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
@@ -12,8 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const veltro::testing::Latin1CodePage codePage;
-    veltro::ProjectReadResult read = veltro::ReadProject(
-        std::string_view(reinterpret_cast<const char*>(data), size), codePage, 1252, "All", "Unknown");
+    veltro::ProjectReadResult read =
+        veltro::OpenProject(std::string_view(reinterpret_cast<const char*>(data), size),
+                            veltro::OpenContext{codePage, 1252, "All", "Unknown"});
     if (!read.Project.Tree)
         return 0;
     const std::size_t items = read.Project.Tree->Count();

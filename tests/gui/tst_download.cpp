@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/base/language.h"
+#include "core/results/verdicts/verdict_evaluation.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"
@@ -85,9 +87,17 @@ void TestDownload::autoFindDownloadsTheRecordsIntoANewDocument() {
     QCOMPARE(records,
              (std::vector<std::string>{"F;51;0;0;0;0;231;230;1;50.0;", "F;52;0;0;gG;16;0.4;580;0.39;590;;;;",
                                        "F;54;3;0;30m;#S318#S316;50;25m;27m;12m;14m;-;-;18m;20m;1.2;"}));
-    // The results table shows them with their display lines.
+    // The results table shows them with their display lines, each heading row with the verdict its fuse
+    // took from the measurement below it.
     document->SelectItem(document->Tree().Root());
-    QCOMPARE(document->Results().ItemCount(), 3);
+    const ResultsTable& table = document->Results();
+    QCOMPARE(table.ItemCount(), 3);
+    for (const TItemsData* item : table.Items()) {
+        QCOMPARE(item->Parent()->Data.ItemVerdict, kItemPassed);
+        const std::vector<std::string> heading = table.LinesOfRow(table.FirstRowOf(*item));
+        QVERIFY(heading.size() > 2);
+        QVERIFY2(heading[2].ends_with("#AR" + NumberedText(23)), heading[2].c_str());
+    }
 }
 
 QTEST_MAIN(TestDownload)

@@ -1,5 +1,6 @@
 // The main window offscreen: start-up, texts, the model menu, documents and exit.
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"
+#include "gui/structure/struct_tree_model.h"
 #include "gui_test_support.h"
 
 using namespace veltro;
@@ -84,6 +86,17 @@ void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
     document->SetTree(SampleTree());
     document->tlTreeList->expandAll();
     SavePicture(*form, "main_window.png");
+    // The picture shows every item of the expanded tree inside the tree view, with its name and the
+    // picture of its kind.
+    QTreeView* view = document->tlTreeList;
+    const QRect shown = view->viewport()->rect();
+    for (const TItemsData* node : document->Tree().DepthFirst()) {
+        const QModelIndex index = document->TreeModel().IndexOf(*node);
+        QCOMPARE(index.data(Qt::DisplayRole).toString(), QString::fromStdString(node->Data.Name));
+        QVERIFY2(shown.contains(view->visualRect(index)), node->Data.Name.c_str());
+        if (!node->IsRoot())
+            QVERIFY2(!index.data(Qt::DecorationRole).value<QIcon>().isNull(), node->Data.Name.c_str());
+    }
 }
 
 void TestMainForm::germanSettingShowsGermanTexts() {

@@ -48,6 +48,31 @@ void TestProjectFiles::init() {
     form_->show();
 }
 
+namespace {
+
+// The links of every item but the root, depth-first.
+std::vector<ItemLinks> Links(TfrmChildForm& document) {
+    std::vector<ItemLinks> links;
+    for (const TItemsData* node : document.Tree().DepthFirst()) {
+        if (!node->IsRoot())
+            links.push_back({node->Data.ID, node->Data.PID, node->Data.BID});
+    }
+    return links;
+}
+
+// Adds `offset` to every ID and link of the document's items; returns the links then.
+std::vector<ItemLinks> ShiftIds(TfrmChildForm& document, int32_t offset) {
+    for (TItemsData* node : document.Tree().DepthFirst()) {
+        TStructItemData& data = node->Data;
+        data.ID += offset;
+        data.PID += data.PID == -1 ? 0 : offset;
+        data.BID += data.BID == -1 ? 0 : offset;
+    }
+    return Links(document);
+}
+
+}  // namespace
+
 QString TestProjectFiles::Names(TfrmChildForm& document) {
     QStringList names;
     for (const TItemsData* node : document.Tree().DepthFirst())
@@ -86,9 +111,15 @@ void TestProjectFiles::openRefusesMissingFilesAndTransferLogs() {
 void TestProjectFiles::saveAsThenReopenFromRecentList() {
     QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
     TfrmChildForm* original = form_->ActiveDocument();
+    // IDs as items copied in from other documents leave them.
+    const std::vector<ItemLinks> links = ShiftIds(*original, 100);
     const QString copy = dir_->filePath("copy.VTO");
     Dialogs(*app_).Paths = {copy};
     QVERIFY(form_->SaveDocumentAs(*original));
+    // The saved document is numbered as its file: IDs 1 … n depth-first, links derived from them.
+    QCOMPARE(Links(*original), original->Tree().SaveNumbering());
+    QVERIFY(Links(*original) != links);
+    QCOMPARE(original->Tree().Root().Child(0)->Child(0)->Data.ID, 2);
     QCOMPARE(Dialogs(*app_).Proposed, QStringList{FixturePath("gui/site.VTO")});
     QCOMPARE(original->FileName, copy);
     QCOMPARE(original->windowTitle(), QString("copy.VTO"));
@@ -111,6 +142,7 @@ void TestProjectFiles::saveAsThenReopenFromRecentList() {
 void TestProjectFiles::failedSaveKeepsDocumentAsItWas() {
     QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
     TfrmChildForm* document = form_->ActiveDocument();
+    const std::vector<ItemLinks> links = ShiftIds(*document, 100);
     document->Modified = true;
     Dialogs(*app_).Paths = {dir_->filePath("no such folder/x.VTO")};
     QVERIFY(!form_->SaveDocumentAs(*document));
@@ -118,6 +150,7 @@ void TestProjectFiles::failedSaveKeepsDocumentAsItWas() {
              LanguageFileText(StagedProgramDir(), "English.ini", "msgWriteError_35"));
     QCOMPARE(document->FileName, FixturePath("gui/site.VTO"));
     QVERIFY(document->Modified);
+    QCOMPARE(Links(*document), links);
 }
 
 void TestProjectFiles::closeQuestions() {

@@ -12,6 +12,7 @@
 #include "core/base/settings_store.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
+#include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 #include "gui/structure/child_form.h"
 #include "gui_test_support.h"
@@ -52,6 +53,16 @@ void TestResultsTable::init() {
 void TestResultsTable::cleanup() {
     form_.reset();
     app_.reset();
+}
+
+// The colour of a cell of the grid's picture near its right edge, halfway down its row (where no text is
+// drawn).
+QRgb CellBackground(const TResultsGrid& grid, const QImage& picture, int row, int column) {
+    int top = grid.RowHeight(0);
+    for (int above = 1; above < row; ++above)
+        top += grid.RowHeight(above);
+    const int right = grid.ColumnWidth(0) + (column == 1 ? grid.ColumnWidth(1) : 0);
+    return picture.pixel(right - 4, top + grid.RowHeight(row) / 2) & 0xFFFFFF;
 }
 
 TItemsData& TestResultsTable::Item(const char* name) {
@@ -104,11 +115,11 @@ void TestResultsTable::copyPutsTheSelectedCellsOnTheClipboard() {
     grid->setFocus();
     grid->SelectCells(CellRange{1, 2, 0, 1});
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-    const QString expected = QString::fromStdString(CopyTableRectangle(document_->Results(), 1, 2, 0, 1));
-    QCOMPARE(QApplication::clipboard()->text(), expected);
-    const QStringList lines = expected.split("\r\n");
-    QVERIFY(lines.size() >= 2);
-    QVERIFY(lines[0].startsWith("1\tFactory / Office"));
+    // The heading row (number, path with the parent's verdict, date) and the earth test's row, as
+    // tab-separated cells, the rows joined by CR LF.
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString("1\tFactory / Office      Passed\r\n\t12.03.2026  11:02:00\r\n"
+                     "\tEarth resistance      Passed"));
     // Select All takes every row and both columns.
     QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(grid->Selection(), (CellRange{1, document_->Results().RowCount() - 1, 0, 1}));
@@ -146,6 +157,25 @@ void TestResultsTable::picturesOfTheThreeDetailLevels() {
         previousRows = rows;
         QApplication::processEvents();  // the scroll bar follows the new height
         QVERIFY(!QImage(SavePicture(*form_, name)).isNull());
+        // What the picture shows of the first rows: the heading row of the first light socket in orange
+        // (the first measurement under the hall), its first measurement white with the light yellow number
+        // column; then, in Full and Medium, its second measurement light yellow, in Low the second
+        // socket's heading row pale yellow.
+        const QImage grid = document_->sgResults->viewport()->grab().toImage();
+        const std::pair<std::pair<int, int>, QRgb> cells[] = {
+            {{1, 0}, kRowOrange},
+            {{2, 0}, kRowLightYellow},
+            {{2, 1}, kRowWhite},
+            {{3, 1}, detail == DetailLevel::Low ? kRowPaleYellow : kRowLightYellow},
+        };
+        for (const auto& [cell, colour] : cells) {
+            const QRgb shown = CellBackground(*document_->sgResults, grid, cell.first, cell.second);
+            QVERIFY2(shown == colour, qPrintable(QString("%1: row %2, column %3: %4")
+                                                     .arg(name)
+                                                     .arg(cell.first)
+                                                     .arg(cell.second)
+                                                     .arg(shown, 6, 16)));
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "core/base/language.h"
+#include "core/results/verdicts/verdict_evaluation.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"
@@ -27,6 +29,7 @@ class TestStructureEditing : public QObject {
     void deleteAsksAndRemovesItemWithFiles();
     void dragAndDropWithinAndBetweenDocuments();
     void dropMarkerColourFollowsModeAndShift();
+    void verdictsFollowEveryChangeOfTheStructure();
 
   private:
     TItemsData& Item(const char* name);
@@ -184,6 +187,60 @@ void TestStructureEditing::dropMarkerColourFollowsModeAndShift() {
     QCOMPARE(document_->DropMarkerColour(), QColor(Qt::blue));
     QTest::keyRelease(document_->tlTreeList, Qt::Key_Shift);
     QCOMPARE(document_->DropMarkerColour(), green);
+}
+
+// The verdict text the heading row of a measurement item shows for its parent: the end of its path line.
+std::string ParentVerdictShown(const ResultsTable& table, const TItemsData& item) {
+    const std::vector<std::string> lines = table.LinesOfRow(table.FirstRowOf(item));
+    const std::string& path = lines.size() > 2 ? lines[2] : std::string();
+    const std::size_t mark = path.rfind("#AR");
+    return mark == std::string::npos ? std::string() : path.substr(mark + 3);
+}
+
+void TestStructureEditing::verdictsFollowEveryChangeOfTheStructure() {
+    // The site with its loop test failed by the instrument's own verdict.
+    QFile source(FixturePath("gui/site.VTO"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    QVERIFY(bytes.contains("Name: Loop\r\n"));
+    bytes.replace("Name: Loop\r\n", "Name: Loop\r\nResText: A;0;2;\r\n");
+    const QString failedPath = dir_->filePath("failed.VTO");
+    QFile failed(failedPath);
+    QVERIFY(failed.open(QIODevice::WriteOnly));
+    failed.write(bytes);
+    failed.close();
+    QVERIFY(form_->OpenFile(failedPath));
+    document_ = form_->ActiveDocument();
+    document_->SetDetail(DetailLevel::Full, true);
+    const std::string failedText = NumberedText(20);
+    TItemsData& loop = Item("Loop");
+    TItemsData& first = Item(
+        "Stromkreis 1 K\xC3\xBC"
+        "che");
+    TItemsData& second = Item("Stromkreis 2");
+
+    // Opened: the circuit holding the failed test is failed, and its test's heading row says so.
+    QCOMPARE(first.Data.ItemVerdict, kItemFailed);
+    QCOMPARE(second.Data.ItemVerdict, kItemNoResults);
+    document_->SelectItem(document_->Tree().Root());
+    QCOMPARE(ParentVerdictShown(document_->Results(), loop), failedText);
+
+    // Dropped into the other circuit: the verdict moves with it.
+    StructTreeModel& model = document_->TreeModel();
+    std::unique_ptr<QMimeData> dragged(model.mimeData({model.IndexOf(loop)}));
+    QVERIFY(model.canDropMimeData(dragged.get(), Qt::MoveAction, -1, 0, model.IndexOf(second)));
+    model.dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, model.IndexOf(second));
+    QCOMPARE(loop.Parent(), &second);
+    QCOMPARE(second.Data.ItemVerdict, kItemFailed);
+    QCOMPARE(first.Data.ItemVerdict, kItemNoResults);
+    document_->SelectItem(document_->Tree().Root());
+    QCOMPARE(ParentVerdictShown(document_->Results(), loop), failedText);
+
+    // Deleted: the circuit has no results left.
+    document_->SelectItem(loop);
+    Messages(*app_).Answers = {MessageBoxes::Answer::Yes};
+    document_->pmDeleteClick();
+    QCOMPARE(second.Data.ItemVerdict, kItemNoResults);
 }
 
 QTEST_MAIN(TestStructureEditing)

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/app/open_project.h"
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
 #include "core/link/download/download.h"
 #include "core/link/download/r1/r1_session.h"
 #include "core/link/identity/model_table.h"
 #include "core/link/wire/serial_link.h"
-#include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "platform/qt_serial_port.h"
 #include "platform/steady_clock.h"
@@ -68,12 +68,12 @@ QStringList Repeated(const QString& request, int count) {
     return QStringList(count, request);
 }
 
-// Reads a download's temporary file as a project, saves it and compares the saved project with the one
+// Opens a download's temporary file as a project, saves it and compares the saved project with the one
 // expected for `instrument`. Every result record is of a function the program knows.
 void CompareSavedProject(const std::string& downloaded, const QString& instrument) {
     const Latin1CodePage latin1;
-    ProjectReadResult read =
-        ReadProject(downloaded, latin1, latin1.CodePage(), LangText("AllItems_15"), LangText("UnKnown_15"));
+    ProjectReadResult read = OpenProject(
+        downloaded, OpenContext{latin1, latin1.CodePage(), LangText("AllItems_15"), LangText("UnKnown_15")});
     QVERIFY(!read.Error);
     QVERIFY(!read.Project.UnknownFunction);
     const std::string saved = WriteProject(read.Project, latin1).Bytes;

@@ -9,9 +9,15 @@ namespace veltro {
 
 // Type code of the root item; the placeholder parent of items whose parent is unknown uses it too.
 inline constexpr int32_t kRootType = 0;
-// The first two levels of the older structure family: an object and a block in it.
+// The kinds of the installation tree of the older instruments: an object (1), the parts directly below an
+// object, from the block (2) to the equipotential bonding (4), and the parts below those, from the fuse (5)
+// to the earthing (10). The results table colours its rows by them; the downloads name the first two
+// levels by them.
 inline constexpr int32_t kObjectType = 1;
 inline constexpr int32_t kBlockType = 2;
+inline constexpr int32_t kMpeType = 4;
+inline constexpr int32_t kFuseType = 5;
+inline constexpr int32_t kEarthingType = 10;
 // One stored test, and one stored test with a recorded graph.
 inline constexpr int32_t kMeasurementType = 23;
 inline constexpr int32_t kMeasurementWithCurveType = 24;

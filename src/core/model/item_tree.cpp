@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 #include <utility>
 
 #include "core/model/item_kinds.h"
@@ -179,18 +180,34 @@ int ItemTree::AbsoluteIndex(const TItemsData& node) const {
     return index;
 }
 
-void ItemTree::Renumber() {
+std::vector<ItemLinks> ItemTree::SaveNumbering() const {
+    const std::vector<const TItemsData*> order = DepthFirst();
+    std::unordered_map<const TItemsData*, int32_t> newId;
+    newId.reserve(order.size());
+    std::vector<ItemLinks> numbering;
+    numbering.reserve(order.size() - 1);
+    // Parents and previous siblings come earlier in the depth-first order, so their new IDs are known.
+    for (std::size_t index = 1; index < order.size(); ++index) {
+        const TItemsData& node = *order[index];
+        const auto id = static_cast<int32_t>(index);
+        newId.emplace(&node, id);
+        numbering.push_back({id, node.parent_->IsRoot() ? -1 : newId.at(node.parent_),
+                             node.row_ == 0 ? -1 : newId.at(node.parent_->Child(node.row_ - 1))});
+    }
+    return numbering;
+}
+
+void ItemTree::ApplyNumbering(const std::vector<ItemLinks>& numbering) {
     std::vector<TItemsData*> order = DepthFirst();
+    if (numbering.size() + 1 != order.size())
+        return;
     for (std::size_t index = 1; index < order.size(); ++index) {
-        order[index]->Data.ID = static_cast<int32_t>(index);
+        const ItemLinks& links = numbering[index - 1];
+        order[index]->Data.ID = links.ID;
+        order[index]->Data.PID = links.PID;
+        order[index]->Data.BID = links.BID;
+        MaxID = std::max(MaxID, links.ID);
     }
-    // Parents and previous siblings come earlier in the depth-first order, so their new IDs are set already.
-    for (std::size_t index = 1; index < order.size(); ++index) {
-        TItemsData& node = *order[index];
-        node.Data.PID = node.parent_->IsRoot() ? -1 : node.parent_->Data.ID;
-        node.Data.BID = node.row_ == 0 ? -1 : node.parent_->Child(node.row_ - 1)->Data.ID;
-    }
-    MaxID = std::max(MaxID, static_cast<int32_t>(order.size()) - 1);
 }
 
 bool FitsLevelLimit(const TItemsData& moved, const TItemsData& target) {

@@ -12,6 +12,12 @@ namespace veltro {
 
 class ItemTree;
 
+// The links of one item inside its document: its ID, its parent's ID and its previous sibling's ID.
+struct ItemLinks {
+    int32_t ID = 0, PID = -1, BID = -1;
+    bool operator==(const ItemLinks&) const = default;
+};
+
 // One node of a document's structure tree: owns the item's record and its child nodes.
 class TItemsData {
   public:
@@ -40,6 +46,12 @@ class TItemsData {
 
   private:
     friend class ItemTree;
+
+    // The links of one item inside its document: its ID, its parent's ID and its previous sibling's ID.
+    struct ItemLinks {
+        int32_t ID = 0, PID = -1, BID = -1;
+        bool operator==(const ItemLinks&) const = default;
+    };
     explicit TItemsData(TStructItemData data) : Data(std::move(data)) {}
 
     TItemsData* parent_ = nullptr;
@@ -75,10 +87,14 @@ class ItemTree {
     // Number of nodes, the root included.
     std::size_t Count() const { return count_; }
 
-    // Save-time renumbering: every item but the root takes its absolute index as ID, and PID and BID are
-    // derived from the new IDs (-1 under the root, -1 for a first child). Raises MaxID to the highest ID
-    // so that items created afterwards do not reuse one.
-    void Renumber();
+    // The save-time numbering, computed without changing the tree: for every item but the root, in
+    // depth-first order, its absolute index as ID, and PID and BID derived from the new IDs (-1 under the
+    // root, -1 for a first child).
+    std::vector<ItemLinks> SaveNumbering() const;
+    // Gives every item but the root, in depth-first order, the links of `numbering`: the SaveNumbering of
+    // this tree as it is now (a numbering of another size is ignored). Raises MaxID to the highest ID so
+    // that items created afterwards do not reuse one.
+    void ApplyNumbering(const std::vector<ItemLinks>& numbering);
 
     // Highest ID handed out in this document; it never decreases while the document is open.
     int32_t MaxID = 0;

@@ -46,11 +46,8 @@ struct TStructItemData {
     std::string Name;
     // Display lines in result text markup: the "ResText" lines of a project file.
     std::vector<std::string> ResText;
-    // Results table bookkeeping: the row where the item's results start, the number of display lines that
-    // hold a result ("#L1"), and two row flags.
-    int32_t FirstTableRow = 0;
+    // The number of display lines that hold a result ("#L1"): one row each in the results table.
     int32_t ResultCount = 0;
-    uint8_t RowFlag1 = 0, RowFlag2 = 0;
     // The instrument's verdict for the whole item; 5 when the instrument gave none.
     uint8_t StoredVerdict = 5;
     // Result records ("FP_String" lines), kept only for stored tests.

@@ -7,9 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/link/identity/edition_key.h"
 #include "core/model/item_kinds.h"
-#include "core/results/item_results.h"
 #include "core/structure/build_tree.h"
 #include "core/structure/certificate_keys.h"
 #include "core/structure/project_lines.h"
@@ -96,7 +94,7 @@ class Reader {
     Reader(std::string_view bytes, const CodePageConverter* converter, ProjectReadResult& result)
         : lines_(bytes, converter), result_(result), project_(result.Project) {}
 
-    void Run(const std::string& rootName, const std::string& placeholderName, int wrapColumns) {
+    void Run(const std::string& rootName, const std::string& placeholderName) {
         // The line after the version names the code page, which the decoding of the lines already follows.
         if (!ReadVersion() || !Line()) {
             return;
@@ -118,14 +116,6 @@ class Reader {
         }
         std::vector<TStructItemData> items;
         while (ReadItemBlock(items)) {
-        }
-        // The records are decoded as they are read: measurement items get their display lines, PV U-I
-        // records fill their item's curve table, and a record of a function the program does not know is
-        // noted for the user.
-        TResultsData decoded;
-        const DisplayContext display{project_.Instrument.EditionKey, wrapColumns};
-        for (TStructItemData& item : items) {
-            project_.UnknownFunction |= DecodeItemRecords(item, display, decoded);
         }
         project_.Tree = BuildTreeFromLinks(std::move(items), rootName, placeholderName);
     }
@@ -211,8 +201,6 @@ class Reader {
         // "_", and the document holds them with CR between the lines again.
         data.FirmData = UnderscoresToLineBreaks(data.FirmData);
         data.UserData = UnderscoresToLineBreaks(data.UserData);
-        // The file does not keep the edition; the document's results follow the edition its versions name.
-        data.EditionKey = DocumentEditionKey(data);
         return ended;
     }
 
@@ -431,8 +419,7 @@ class Reader {
 }  // namespace
 
 ProjectReadResult ReadProject(std::string_view bytes, const CodePages& codePages, int configuredCodePage,
-                              const std::string& rootName, const std::string& placeholderName,
-                              int wrapColumns) {
+                              const std::string& rootName, const std::string& placeholderName) {
     ProjectReadResult result;
     result.Project.FileCodePage = FileCodePage(bytes);
     std::shared_ptr<const CodePageConverter> converter;
@@ -443,7 +430,7 @@ ProjectReadResult ReadProject(std::string_view bytes, const CodePages& codePages
         converter = codePages.ForCodePage(configuredCodePage);
     }
     Reader reader(bytes, converter.get(), result);
-    reader.Run(rootName, placeholderName, wrapColumns);
+    reader.Run(rootName, placeholderName);
     return result;
 }
 

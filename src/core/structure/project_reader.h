@@ -25,11 +25,10 @@ struct ProjectReadResult {
 // Reads a project file (also the temporary files of downloads and imports) of any version. The bytes are
 // decoded in the code page the file names in its "CodePage" line, else in configuredCodePage. rootName and
 // placeholderName name the tree's root and the parent of items whose parent is not in the file. A file
-// that ends early leaves whatever was read; a file without "$StructureItems%" gives no tree. Every result
-// record is decoded as it is read: measurement items get their verdicts and the display lines of their
-// records, with inspection texts wrapped to `wrapColumns` characters (0: not wrapped).
+// that ends early leaves whatever was read; a file without "$StructureItems%" gives no tree. The items keep
+// their lines as the file holds them: the result records are not decoded here, and the instrument's
+// edition key is left empty: opening a document (OpenProject) derives both.
 ProjectReadResult ReadProject(std::string_view bytes, const CodePages& codePages, int configuredCodePage,
-                              const std::string& rootName, const std::string& placeholderName,
-                              int wrapColumns = 0);
+                              const std::string& rootName, const std::string& placeholderName);
 
 }  // namespace veltro

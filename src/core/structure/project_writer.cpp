@@ -96,10 +96,11 @@ class Writer {
         EndSection();
     }
 
-    void Item(const TStructItemData& item) {
-        Keyed("ID", std::to_string(item.ID));
-        Keyed("PID", std::to_string(item.PID));
-        Keyed("BID", std::to_string(item.BID));
+    // One item block, with the item's links in the file.
+    void Item(const TStructItemData& item, const ItemLinks& links) {
+        Keyed("ID", std::to_string(links.ID));
+        Keyed("PID", std::to_string(links.PID));
+        Keyed("BID", std::to_string(links.BID));
         Keyed("Name", item.Name);
         Keyed("Type", std::to_string(item.Type));
         if (item.ProtVer > 1) {
@@ -116,7 +117,7 @@ class Writer {
             }
         }
         Keyed("GraphString", item.GraphString);
-        Line(std::string(kItemEnd) + std::to_string(item.ID));
+        Line(std::string(kItemEnd) + std::to_string(links.ID));
     }
 
     std::string Take() { return std::move(out_); }
@@ -159,22 +160,20 @@ std::vector<std::string_view> DisplayLinesToWrite(const TStructItemData& item) {
     return lines;
 }
 
-ProjectWriteResult WriteProject(ProjectData& project, const CodePageConverter& converter) {
+ProjectWriteResult WriteProject(const ProjectData& project, const CodePageConverter& converter) {
     ProjectWriteResult result;
     Writer writer(converter);
     writer.Header(project);
     writer.Line("$StructureItems%");
     if (project.Tree) {
-        ItemTree& tree = *project.Tree;
-        std::vector<TItemsData*> order = tree.DepthFirst();
-        result.Renumbered.reserve(order.size());
+        const std::vector<const TItemsData*> order = project.Tree->DepthFirst();
+        result.Numbering = project.Tree->SaveNumbering();
+        result.Renumbered.reserve(result.Numbering.size());
         for (std::size_t index = 1; index < order.size(); ++index) {
-            result.Renumbered.push_back({order[index]->Data.ID, 0, order[index]->Data.Name});
-        }
-        tree.Renumber();
-        for (std::size_t index = 1; index < order.size(); ++index) {
-            result.Renumbered[index - 1].NewID = order[index]->Data.ID;
-            writer.Item(order[index]->Data);
+            const TStructItemData& item = order[index]->Data;
+            const ItemLinks& links = result.Numbering[index - 1];
+            result.Renumbered.push_back({item.ID, links.ID, item.Name});
+            writer.Item(item, links);
         }
     }
     result.Bytes = writer.Take();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/app/model_choice.h"
+#include "core/app/open_project.h"
 #include "core/app/recent_files.h"
 #include "gui/app/app_context.h"
 
@@ -90,9 +91,15 @@ class TfrmMainForm : public QMainWindow {
     bool ConfirmCertificateLoss(TfrmChildForm& document, const QString& path, bool& chooseOtherName);
     void DeleteTemporaryFile(const TfrmChildForm& document, const QString& savedPath);
     void ShowAttachmentMarkers(TfrmChildForm& document);
-    // Reads a project file (also the temporary file of a download) into a document window: the tree, the
-    // verdicts, the attachment markers, and the messages about what could not be read.
+    // What opening a project into `document` takes: the code pages, the language's names of the root and
+    // of the placeholder parent, and the width the document wraps inspection texts to.
+    OpenContext OpenContextFor(const TfrmChildForm& document) const;
+    // Opens a project file into a document window.
     void ReadIntoDocument(TfrmChildForm& document, const QString& path);
+    // Puts an opened project (a file, or a download) into a document window: the tree, the attachment
+    // markers, and the messages about what could not be read (`fileError`: the file itself could not).
+    void ShowOpenedProject(TfrmChildForm& document, ProjectReadResult opened, int wrapColumns,
+                           const std::optional<QString>& fileError);
     void AddRecentFile(const QString& path);
     void DocumentClosed();
     bool CloseAllDocuments();

@@ -2,6 +2,7 @@
 // program writes them into a temporary project file in "Results/" and reads that file back into a new
 // document, as it opens any project.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -95,13 +96,11 @@ void TfrmMainForm::FinishDownload(const QString& fileName, DownloadSession sessi
     file.close();
     TfrmChildForm* document = CreateDocument(fileName, "DownLoad" + QString::number(downloadCounter_));
     document->TempName = fileName;
-    ReadIntoDocument(*document, path);
-    // The document keeps the session's identity. Its edition key, which decides the regional result lines,
-    // can differ from the one read from the file (one suffix counts only for the instrument itself).
-    const std::string editionRead = document->Project.Instrument.EditionKey;
-    document->Project.Instrument = run.Instrument;
-    if (document->Project.Instrument.EditionKey != editionRead)
-        document->RebuildDisplayLines();
+    const OpenContext context = OpenContextFor(*document);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProjectReadResult made = DocumentFromDownload(run, context);
+    QApplication::restoreOverrideCursor();
+    ShowOpenedProject(*document, std::move(made), context.WrapColumns, std::nullopt);
     if (document->Tree().Root().ChildCount() > 0)
         document->SelectItem(*document->Tree().Root().Child(0));
     UpdateCommandStates();

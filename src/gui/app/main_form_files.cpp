@@ -7,11 +7,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSaveFile>
-#include <array>
 
-#include "core/results/verdicts/verdict_evaluation.h"
 #include "core/structure/attachments.h"
-#include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "gui/app/main_form.h"
 #include "gui/app/texts.h"
@@ -30,25 +27,6 @@ bool IsTransferLog(const QString& path) {
 
 QString SaveQuestion(const QString& question, const QString& fileName) {
     return question + "      ''" + QFileInfo(fileName).completeBaseName() + "''";
-}
-
-// The IDs, parents and previous siblings of every item, to put back when a
-// save fails after the writer renumbered the tree.
-std::vector<std::array<int32_t, 3>> SaveLinks(ItemTree& tree) {
-    std::vector<std::array<int32_t, 3>> links;
-    for (const TItemsData* node : tree.DepthFirst())
-        links.push_back({node->Data.ID, node->Data.PID, node->Data.BID});
-    return links;
-}
-
-void RestoreLinks(ItemTree& tree, const std::vector<std::array<int32_t, 3>>& links) {
-    std::size_t i = 0;
-    for (TItemsData* node : tree.DepthFirst()) {
-        node->Data.ID = links[i][0];
-        node->Data.PID = links[i][1];
-        node->Data.BID = links[i][2];
-        ++i;
-    }
 }
 
 }  // namespace
@@ -77,30 +55,40 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     return true;
 }
 
+OpenContext TfrmMainForm::OpenContextFor(const TfrmChildForm& document) const {
+    return OpenContext{app_.CodePages, app_.ConfiguredCodePage(), LangText("AllItems_15"),
+                       LangText("UnKnown_15"), document.WrapColumns()};
+}
+
 void TfrmMainForm::ReadIntoDocument(TfrmChildForm& document, const QString& path) {
     document.Busy = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QFile file(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    const int wrapColumns = document.WrapColumns();
-    ProjectReadResult result = ReadProject(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), app_.CodePages,
-        app_.ConfiguredCodePage(), LangText("AllItems_15"), LangText("UnKnown_15"), wrapColumns);
+    const OpenContext context = OpenContextFor(document);
+    ProjectReadResult result =
+        OpenProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), context);
     QApplication::restoreOverrideCursor();
-    const bool newFunction = result.Project.UnknownFunction;
+    ShowOpenedProject(document, std::move(result), context.WrapColumns,
+                      opened ? std::nullopt : std::optional<QString>(file.errorString()));
+}
+
+void TfrmMainForm::ShowOpenedProject(TfrmChildForm& document, ProjectReadResult opened, int wrapColumns,
+                                     const std::optional<QString>& fileError) {
+    document.Busy = true;
+    const bool newFunction = opened.Project.UnknownFunction;
     document.CodePage =
-        result.Project.FileCodePage != 0 ? result.Project.FileCodePage : app_.ConfiguredCodePage();
-    document.SetProject(std::move(result.Project), wrapColumns);
-    RollUpVerdicts(document.Tree());
+        opened.Project.FileCodePage != 0 ? opened.Project.FileCodePage : app_.ConfiguredCodePage();
+    document.SetProject(std::move(opened.Project), wrapColumns);
     ShowAttachmentMarkers(document);
     UpdateCommandStates();
-    if (!opened) {
-        app_.Messages->Information(Tr("msgReadError_35") + "\n" + file.errorString());
-    } else if (result.Error) {
+    if (fileError) {
+        app_.Messages->Information(Tr("msgReadError_35") + "\n" + *fileError);
+    } else if (opened.Error) {
         app_.Messages->Information(Tr("msgReadError_35") + "\n" + Tr("lbLine_15") + " " +
-                                   QString::number(result.Error->LineNumber) + ": " +
-                                   QString::fromStdString(result.Error->LineText));
+                                   QString::number(opened.Error->LineNumber) + ": " +
+                                   QString::fromStdString(opened.Error->LineText));
     }
     // A measurement of a function this program does not know yet is shown
     // with what could be decoded; the user is told once.
@@ -166,21 +154,19 @@ bool TfrmMainForm::ConfirmCertificateLoss(TfrmChildForm& document, const QString
 // The file is written beside the target and replaces it only when complete,
 // so a full disk or a crash never destroys the previous version.
 bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
-    ProjectData& project = document.LendProject();
-    const auto links = SaveLinks(*project.Tree);
-    const ProjectWriteResult written = WriteProject(project, *app_.CodePages.ForCodePage(document.CodePage));
+    const ProjectWriteResult written =
+        WriteProject(document.Project, *app_.CodePages.ForCodePage(document.CodePage));
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) ==
                            static_cast<qint64>(written.Bytes.size()) &&
                        file.commit();
-    if (!saved)
-        RestoreLinks(*project.Tree, links);
-    document.ReturnProject();
     if (!saved) {
         app_.Messages->Information(Tr("msgWriteError_35"));
         return false;
     }
+    // The document's items are numbered as in the file it now belongs to.
+    document.ApplyNumbering(written.Numbering);
 
     if (document.HasAttachments) {
         std::vector<AttachmentMove> moves;

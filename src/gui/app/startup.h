@@ -2,14 +2,12 @@
 
 #include <memory>
 
+#include "core/app/version.h"
 #include "gui/app/app_context.h"
 
 namespace veltro {
 
 class TfrmMainForm;
-
-inline constexpr const char* kApplicationTitle = "Veltro - PRO  ";
-inline constexpr const char* kVersionText = "11.10";
 
 // Runs the start-up sequence: the language from the settings, the printer
 // check, the main window with its menus and texts, the language dialog's check

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kDefaultFontName = "Courier New";
 constexpr int kDefaultPointSize = 10;
-// A heading line that stands at the left edge whatever its level.
-constexpr const char* kUnindentedText = "Methods of protection against electric shock";
 // Graph colours: voltage blue, current purple (red is kept for verdicts and messages).
 constexpr QRgb kVoltageColour = 0x0000FF;
 constexpr QRgb kCurrentColour = 0xA000A0;
@@ -202,9 +200,7 @@ void MarkupRenderer::RenderResults(QPainter& painter, const QRect& cell,
                 painter.setPen(QPen(Qt::black, 0));
                 painter.drawLine(QPointF(cell.left(), cell.top()), QPointF(cell.right(), cell.top()));
             }
-            const bool unindented = LineData(line) == kUnindentedText;
-            const double x =
-                cell.left() + metrics.CharWidth * (1.5 + (unindented ? 0 : Indent(line.Level, detail)));
+            const double x = cell.left() + metrics.CharWidth * (1.5 + Indent(line.Level, detail));
             const double lineHeight = LineHeight(*painter.device(), line);
             const double right = DrawTextLine(painter, cell, line, x, y, metrics);
             widest = std::max(widest, right - cell.left());

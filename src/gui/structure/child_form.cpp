@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/language.h"
+#include "core/results/verdicts/verdict_evaluation.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/texts.h"
 #include "gui/results/markup_renderer.h"
@@ -37,8 +38,9 @@ constexpr int kNameBoxMaxLength = 16;
 }  // namespace
 
 TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
-    : QWidget(parent), images_(folders.Images()), tree_(LangText("AllItems_15")) {
+    : QWidget(parent), images_(folders.Images()) {
     setObjectName("frmChildForm");
+    Project.Tree.emplace(LangText("AllItems_15"));
 
     auto* leftPane = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(leftPane);
@@ -59,7 +61,7 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     settingsLayout->addWidget(cbItemName);
     gbSettings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    model_ = new StructTreeModel(tree_, images_, this);
+    model_ = new StructTreeModel(Tree(), images_, this);
     tlTreeList = new QTreeView(leftPane);
     tlTreeList->setObjectName("tlTreeList");
     tlTreeList->setModel(model_);
@@ -117,10 +119,15 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     resultsLayout->addWidget(sgResults, 1);
     // The table is never narrower than four times the "SUB Items" box.
     sgResults->setMinimumWidth(4 * cbShowSUB->sizeHint().width());
-    connect(this, &TfrmChildForm::StructureChanged, this, &TfrmChildForm::RefreshResults);
+    // The groups' verdicts follow the structure: rolled up once for each change, before the table shows
+    // them.
+    connect(this, &TfrmChildForm::StructureChanged, this, [this] {
+        RollUpVerdicts(Tree());
+        RefreshResults();
+    });
     CreateDragAndDrop();
     ApplyLanguageTexts();
-    SelectItem(tree_.Root());
+    SelectItem(Tree().Root());
 }
 
 // The tree view goes after this class is gone; its selection must not reach it.
@@ -148,34 +155,36 @@ bool TfrmChildForm::ResultsTableVisible() const {
 }
 
 void TfrmChildForm::SetTree(ItemTree tree) {
-    tree_ = std::move(tree);
-    model_->Reset(tree_);
+    RollUpVerdicts(tree);
+    Project.Tree = std::move(tree);
+    ShowNewTree();
+}
+
+void TfrmChildForm::ShowNewTree() {
+    model_->Reset(Tree());
     tlTreeList->expandToDepth(0);
-    SelectItem(tree_.Root());
+    SelectItem(Tree().Root());
     // The table's rows pointed into the tree that was replaced.
     RefreshResults();
 }
 
 void TfrmChildForm::SetProject(ProjectData project, int wrapColumns) {
     wrapColumns_ = wrapColumns;
-    std::optional<ItemTree> tree = std::move(project.Tree);
-    project.Tree.reset();
+    ItemTree tree = project.Tree ? std::move(*project.Tree) : ItemTree(Tree().Root().Data.Name);
+    // The document's tree stays in place until the new one replaces it: the tree view still shows it.
+    project.Tree = std::move(Project.Tree);
     Project = std::move(project);
-    SetTree(tree ? std::move(*tree) : ItemTree(tree_.Root().Data.Name));
+    // Opening rolled the verdicts up.
+    *Project.Tree = std::move(tree);
+    ShowNewTree();
     // Items copied in later must not share an ID with a loaded one: their
     // attachment files are found by ID.
-    tree_.MaxID = MaxIdAfterReading(tree_);
+    Tree().MaxID = MaxIdAfterReading(Tree());
     tlTreeList->expandAll();
 }
 
-ProjectData& TfrmChildForm::LendProject() {
-    Project.Tree = std::move(tree_);
-    return Project;
-}
-
-void TfrmChildForm::ReturnProject() {
-    tree_ = std::move(*Project.Tree);
-    Project.Tree.reset();
+void TfrmChildForm::ApplyNumbering(const std::vector<ItemLinks>& numbering) {
+    Tree().ApplyNumbering(numbering);
     model_->Refresh();
 }
 

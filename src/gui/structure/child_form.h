@@ -41,16 +41,15 @@ class TfrmChildForm : public QWidget {
     explicit TfrmChildForm(const ProgramFolders& folders, QWidget* parent = nullptr);
     ~TfrmChildForm() override;
 
-    ItemTree& Tree() { return tree_; }
-    // Replaces the tree (a project was read into the document).
+    ItemTree& Tree() { return *Project.Tree; }
+    const ItemTree& Tree() const { return *Project.Tree; }
+    // Replaces the tree with one built elsewhere; its verdicts are rolled up.
     void SetTree(ItemTree tree);
     // Takes what a project file held: identification, header and tree, its inspection texts wrapped to
     // `wrapColumns` characters.
     void SetProject(ProjectData project, int wrapColumns);
-    // The project with the document's tree lent to it, for writing; the tree
-    // comes back with ReturnProject.
-    ProjectData& LendProject();
-    void ReturnProject();
+    // The items take the IDs and links they have in the file just saved.
+    void ApplyNumbering(const std::vector<ItemLinks>& numbering);
     // Items whose IDs own files in the attachment folder carry the marker of
     // attachments, the others the marker of none; nullopt: no attachments.
     void SetAttachmentIds(std::optional<std::set<int32_t>> ids);
@@ -64,13 +63,11 @@ class TfrmChildForm : public QWidget {
     void SetDetail(DetailLevel detail, bool subItems);
     // Numbers and lays out the results table for the selected item.
     void RefreshResults();
-    // Builds the display lines of every stored test again from its records, for the document's edition.
-    void RebuildDisplayLines();
     const ResultsTable& Results() const { return table_; }
     // The width, in characters of the table font, that inspection texts are wrapped to.
     int WrapColumns() const;
     bool IsClosed() const { return closed_; }
-    bool HasContent() const { return tree_.Root().ChildCount() > 0; }
+    bool HasContent() const { return Tree().Root().ChildCount() > 0; }
 
     // Document fields shared by the main window's commands.
     QString FileName;
@@ -84,8 +81,8 @@ class TfrmChildForm : public QWidget {
     bool SaveAsCancelled = false;
     // The code page the document's file is written in.
     int CodePage = 0;
-    // Identification, header and certificate flag of the document; its tree
-    // lives in the window.
+    // The document's project: identification, header, certificate flag and the tree the window shows,
+    // which is always there (replaced only through SetProject and SetTree).
     ProjectData Project;
     // Asked before the window closes; false keeps it open.
     std::function<bool()> CloseQuery;
@@ -143,6 +140,8 @@ class TfrmChildForm : public QWidget {
     void DetailChoiceChanged();
     void ResultsWidthChanged();
     void ShowSelectedItem();
+    // The tree view and the results table show the document's tree, which has just been replaced.
+    void ShowNewTree();
     void CreateDragAndDrop();
     void ShowAttachmentMarkers();
     void ShowContextMenu(const QPoint& position);
@@ -151,7 +150,6 @@ class TfrmChildForm : public QWidget {
     void SizeTreeColumn();
 
     ItemImages images_;
-    ItemTree tree_;
     StructTreeModel* model_ = nullptr;
     QSplitter* splitter_ = nullptr;
     bool closed_ = false;

@@ -42,14 +42,14 @@ bool TfrmChildForm::CanDropHere(TfrmChildForm& source, TItemsData& dragged, TIte
     const DropMode mode = CurrentDropMode ? CurrentDropMode() : DropMode::Move;
     const std::set<int32_t> withFiles =
         source.HasAttachments ? ItemIdsWithAttachments(source.AttachmentFolderPath()) : std::set<int32_t>{};
-    return CheckDrop(dragged, source.tree_, target, tree_, mode, source.HasAttachments, HasFileName,
+    return CheckDrop(dragged, source.Tree(), target, Tree(), mode, source.HasAttachments, HasFileName,
                      withFiles) == DropCheck::Accepted;
 }
 
 void TfrmChildForm::DropHere(TfrmChildForm& source, TItemsData& dragged, TItemsData& target) {
     const DropMode mode = CurrentDropMode ? CurrentDropMode() : DropMode::Move;
-    const DropDocument from{source.tree_, source.AttachmentFolderPath(), source.HasAttachments};
-    const DropDocument to{tree_, AttachmentFolderPath(), HasAttachments};
+    const DropDocument from{source.Tree(), source.AttachmentFolderPath(), source.HasAttachments};
+    const DropDocument to{Tree(), AttachmentFolderPath(), HasAttachments};
     DropResult result;
     const auto perform = [&] {
         result = PerformDrop(dragged, from, target, &source == this ? from : to, mode);

@@ -158,7 +158,7 @@ void TfrmChildForm::pmDeleteClick() {
         MessageBoxes::Answer::Yes)
         return;
     TItemsData* parent = node->Parent();
-    model_->RemoveNode(*node, [&] { DeleteItem(tree_, *node, AttachmentFolderPath(), HasAttachments); });
+    model_->RemoveNode(*node, [&] { DeleteItem(Tree(), *node, AttachmentFolderPath(), HasAttachments); });
     ShowAttachmentMarkers();
     SelectItem(*parent);
     Modified = true;

@@ -98,19 +98,9 @@ void TfrmChildForm::DetailChoiceChanged() {
 void TfrmChildForm::RefreshResults() {
     TItemsData* selected = model_->Node(tlTreeList->currentIndex());
     sgResults->hide();
-    table_.Refresh(tree_, selected, Detail(), cbShowSUB->isChecked());
+    table_.Refresh(selected, Detail(), cbShowSUB->isChecked());
     sgResults->ShowTable(table_);
     sgResults->show();
-}
-
-void TfrmChildForm::RebuildDisplayLines() {
-    TResultsData scratch;
-    const DisplayContext context{Project.Instrument.EditionKey, wrapColumns_};
-    for (TItemsData* node : tree_.DepthFirst()) {
-        if (!node->Data.FPString.empty())
-            RebuildItemDisplayLines(node->Data, context, scratch);
-    }
-    RefreshResults();
 }
 
 int TfrmChildForm::WrapColumns() const {

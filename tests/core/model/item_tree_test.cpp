@@ -87,7 +87,17 @@ TEST_F(ItemTreeTest, AbsoluteIndexIsTheDepthFirstPosition) {
 
 TEST_F(ItemTreeTest, RenumberGivesDepthFirstIdsAndDerivedLinks) {
     tree.Move(c, a1, 1);  // All(A(A1(A1a,C,A1b),A2),B(B1))
-    tree.Renumber();
+    const auto linksNow = [&] {
+        std::vector<ItemLinks> links;
+        for (const TItemsData* node : tree.DepthFirst())
+            links.push_back({node->Data.ID, node->Data.PID, node->Data.BID});
+        return links;
+    };
+    const std::vector<ItemLinks> before = linksNow();
+    const std::vector<ItemLinks> numbering = tree.SaveNumbering();
+    // Computing the numbering leaves the tree as it is; applying it renumbers.
+    EXPECT_EQ(linksNow(), before);
+    tree.ApplyNumbering(numbering);
 
     struct Links {
         std::string name;
@@ -112,8 +122,12 @@ TEST_F(ItemTreeTest, RenumberGivesDepthFirstIdsAndDerivedLinks) {
 
 TEST_F(ItemTreeTest, RenumberNeverLowersMaxId) {
     tree.MaxID = 500;
-    tree.Renumber();
+    tree.ApplyNumbering(tree.SaveNumbering());
     EXPECT_EQ(tree.MaxID, 500);
+    // A numbering of another tree is not applied.
+    tree.ApplyNumbering({{700, -1, -1}});
+    EXPECT_EQ(tree.MaxID, 500);
+    EXPECT_EQ(tree.Root().Child(0)->Data.ID, 1);
     EXPECT_EQ(tree.NextID(), 501);
     EXPECT_EQ(tree.MaxID, 501);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/open_project.h"
 #include "core/structure/project_reader.h"
 #include "support/download_file_blocks.h"
 #include "support/latin1_code_page.h"
@@ -18,6 +19,12 @@ using testing::Latin1CodePage;
 
 ProjectReadResult ReadBack(const std::string& file) {
     return ReadProject(file, Latin1CodePage(), 28591, "Root", "Unknown");
+}
+
+// The file as the program opens it, which derives the edition from the identification.
+ProjectReadResult OpenBack(const std::string& file) {
+    const Latin1CodePage latin1;
+    return OpenProject(file, OpenContext{latin1, 28591, "Root", "Unknown"});
 }
 
 // The head carries the instrument's identification into the document: the reader finds every field, the
@@ -36,7 +43,7 @@ TEST(DownloadFileWriter, HeadCarriesTheIdentificationIntoTheDocument) {
     instrument.CalDate = "01.02.2026";
     Latin1CodePage latin1;
     DownloadFileWriter writer(latin1, instrument);
-    const ProjectReadResult read = ReadBack(writer.Take());
+    const ProjectReadResult read = OpenBack(writer.Take());
 
     ASSERT_FALSE(read.Error.has_value());
     ASSERT_TRUE(read.Project.Tree.has_value());

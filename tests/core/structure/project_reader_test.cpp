@@ -62,7 +62,9 @@ TEST(ProjectReader, KeyedSectionsOfVersionTwo) {
         (std::vector<std::string>{"73", "KT 99", "Model 9", "1.02", "2.1-E", "info", "SN 1", "A\rB",
                                   "U1\rU2\r", "4", "2025-01-31"}));
     EXPECT_EQ(i.RawIdentity + i.StructureDepth, "");
-    EXPECT_EQ(i.EditionKey, "EU");  // from the hardware version "2.1-E"
+    // The reader leaves the edition to opening, which takes it from the hardware version "2.1-E".
+    EXPECT_EQ(i.EditionKey, "");
+    EXPECT_EQ(Open(file).Project.Instrument.EditionKey, "EU");
     const ReportHeader& h = project.Header;
     EXPECT_EQ((std::vector<std::string>{h.Operator1, h.Operator2, h.TestSite1, h.TestSite2, h.Footer,
                                         h.Operator3, h.TestSite3}),
@@ -138,8 +140,9 @@ TEST(ProjectReader, StructureSectionMissingOrEmpty) {
 }
 
 TEST(ProjectReader, ItemBlockRules) {
+    // Opened, so that the result count of the display lines is taken.
     const ProjectReadResult read =
-        Read(FileWithItems(25,
+        Open(FileWithItems(25,
                            "ID: 5\nPID: -1\nBID: -1\nName: Board\nType: 31\n"
                            "ProtVer: 2\nFP_String: F;51;0;1;\n"
                            "ResText: X#PR#L1a\nResText: \nResText: X#PR#L1b#L1\n"

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/open_project.h"
 #include "core/base/code_page.h"
 #include "core/model/project.h"
 #include "core/structure/project_reader.h"
@@ -123,6 +124,12 @@ class TestCodePages final : public CodePages {
 
 inline ProjectReadResult Read(std::string_view bytes, int configuredCodePage = 1252) {
     return ReadProject(bytes, TestCodePages(), configuredCodePage, kRootName, kPlaceholderName);
+}
+
+// The project as a document opens it: read, its records decoded and its verdicts rolled up.
+inline ProjectReadResult Open(std::string_view bytes, int configuredCodePage = 1252) {
+    const TestCodePages pages;
+    return OpenProject(bytes, OpenContext{pages, configuredCodePage, kRootName, kPlaceholderName});
 }
 
 inline std::string Fixture(const std::string& name) {

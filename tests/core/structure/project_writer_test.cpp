@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/model/record_fields.h"
 #include "core/results/item_results.h"
 #include "core/structure/certificate_keys.h"
@@ -59,7 +61,7 @@ ProjectData GoldenProject() {
 
 TEST(ProjectWriter, WritesTheFileLayoutByteForByte) {
     ProjectData project = GoldenProject();
-    const ProjectWriteResult written = WriteProject(project, *Windows1252());
+    const ProjectWriteResult written = WriteProject(std::as_const(project), *Windows1252());
     EXPECT_EQ(written.Bytes, Fixture("writer_golden.VTO"));
 
     const std::vector<std::pair<int32_t, int32_t>> expectedIds = {{40, 1}, {12, 2}, {7, 3}, {3, 4}, {99, 5}};
@@ -69,7 +71,9 @@ TEST(ProjectWriter, WritesTheFileLayoutByteForByte) {
         EXPECT_EQ(written.Renumbered[k].NewID, expectedIds[k].second);
     }
     EXPECT_EQ(written.Renumbered[2].Name, "Loop\r\nL1");
-    // The renumbering stays in the document; the texts are untouched.
+    // The project is written as it is; the document takes the numbering afterwards, its texts untouched.
+    EXPECT_EQ(project.Tree->Root().Child(0)->Child(1)->Data.ID, 3);
+    project.Tree->ApplyNumbering(written.Numbering);
     EXPECT_EQ(project.Tree->Root().Child(0)->Child(1)->Data.ID, 4);
     EXPECT_EQ(project.Tree->Root().Child(0)->Child(1)->Data.BID, 2);
     EXPECT_EQ(project.Tree->Root().Child(0)->Child(0)->Child(0)->Data.Name, "Loop\r\nL1");
@@ -166,7 +170,10 @@ ProjectData RoundTripProject() {
 
 TEST(ProjectRoundTrip, SaveAndReopenKeepsTheProjectWithIdsInDepthFirstOrder) {
     ProjectData project = RoundTripProject();
-    const std::string bytes = WriteProject(project, *Windows1252()).Bytes;
+    const ProjectWriteResult written = WriteProject(project, *Windows1252());
+    const std::string& bytes = written.Bytes;
+    // The document takes the numbering of its file once saved.
+    project.Tree->ApplyNumbering(written.Numbering);
     // Reading builds the display lines of the stored tests from their records, as the program did before
     // saving.
     TResultsData scratch;
@@ -174,7 +181,7 @@ TEST(ProjectRoundTrip, SaveAndReopenKeepsTheProjectWithIdsInDepthFirstOrder) {
         DecodeItemRecords(node->Data, {}, scratch);
     const std::string saved = Describe(project);
 
-    const ProjectReadResult reopened = Read(bytes);
+    const ProjectReadResult reopened = Open(bytes);
     ASSERT_FALSE(reopened.Error);
     EXPECT_EQ(Describe(reopened.Project), saved);
     EXPECT_EQ(reopened.Project.Version, 25);
@@ -221,7 +228,7 @@ TEST(ProjectRoundTrip, DisplayLinesKeepTheirTextCodes) {
     // The marked language shows text code n as "Tn": no looked-up text reaches the file.
     EXPECT_EQ(bytes.find("T3"), std::string::npos);
 
-    const ProjectReadResult reopened = Read(bytes);
+    const ProjectReadResult reopened = Open(bytes);
     ASSERT_FALSE(reopened.Error);
     EXPECT_EQ(FindItem(reopened.Project, "Kept").ResText, kept);
     const std::vector<std::string>& rebuilt = FindItem(reopened.Project, "Current").ResText;

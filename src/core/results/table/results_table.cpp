@@ -60,9 +60,8 @@ int RowsOf(const TStructItemData& item, DetailLevel detail) {
     return item.ResultCount + 1;
 }
 
-std::vector<std::string> HeadingRowLines(const TItemsData& item, int number) {
+std::vector<std::string> HeadingRowLines(const TItemsData& item, int number, char colour) {
     const TStructItemData& data = item.Data;
-    const char colour = data.RowFlag1 ? '2' : data.RowFlag2 ? '3' : '4';
     std::vector<std::string> lines = {std::string("X#PC") + colour, "X#PS" + std::to_string(number),
                                       "X#PV" + ResultPath(item) + "#Cb#AR" + ParentVerdictText(item)};
     const auto date = std::ranges::find_if(data.ResText, IsDateLine);
@@ -104,22 +103,17 @@ std::string LineData(const ParsedLine& line) {
 
 }  // namespace
 
-void ResultsTable::Refresh(ItemTree& tree, TItemsData* selected, DetailLevel detail, bool subItems) {
-    // The measurement items carry their verdicts from reading and downloading; the groups' verdicts follow
-    // the structure, which may have changed.
-    RollUpVerdicts(tree);
+void ResultsTable::Refresh(TItemsData* selected, DetailLevel detail, bool subItems) {
     items_.clear();
     firstRows_.clear();
+    colours_.clear();
+    // The marks depend on the selection alone.
+    orangeGiven_.clear();
     detail_ = detail;
-    // Marks and notes of an earlier refresh are cleared, so the marks depend on the selection alone.
-    for (TItemsData* node : tree.DepthFirst()) {
-        node->Data.FirstTableRow = 0;
-        node->Data.RowFlag1 = node->Data.RowFlag2 = 0;
-    }
     rowCount_ = 1;
     if (selected != nullptr) {
         if (IsMeasurementKind(selected->Data.Type))
-            NumberItem(*selected);
+            NumberItem(*selected, kNoMark);
         else
             NumberChildren(*selected, subItems);
     }
@@ -127,23 +121,25 @@ void ResultsTable::Refresh(ItemTree& tree, TItemsData* selected, DetailLevel det
         rowCount_ = 2;
 }
 
-void ResultsTable::NumberItem(TItemsData& item) {
-    item.Data.FirstTableRow = rowCount_;
+int ResultsTable::FirstRowOf(const TItemsData& item) const {
+    const auto found = std::ranges::find(items_, &item);
+    return found == items_.end() ? 0 : firstRows_[static_cast<std::size_t>(found - items_.begin())];
+}
+
+void ResultsTable::NumberItem(TItemsData& item, char colour) {
     items_.push_back(&item);
     firstRows_.push_back(rowCount_);
+    colours_.push_back(colour);
     rowCount_ += RowsOf(item.Data, detail_);
 }
 
 void ResultsTable::NumberChildren(TItemsData& group, bool subItems) {
-    group.Data.RowFlag1 = 0;
     bool first = true;
     for (const auto& child : group.Children()) {
         if (!IsMeasurementKind(child->Data.Type))
             continue;
-        if (first)
-            MarkFirstChild(group, *child);
+        NumberItem(*child, first ? FirstChildMark(group) : kNoMark);
         first = false;
-        NumberItem(*child);
     }
     if (!subItems)
         return;
@@ -153,29 +149,27 @@ void ResultsTable::NumberChildren(TItemsData& group, bool subItems) {
     }
 }
 
-// Orange marks the first measurement of the first group numbered under a building (kinds 1 to 4); the
-// first measurements of the rooms and boards below it (kinds 5 to 10) are yellow once their building has
-// given its orange mark.
-void ResultsTable::MarkFirstChild(TItemsData& group, TItemsData& child) {
+// Orange marks the first measurement numbered under an object or a part directly below it (kinds 1 to 4).
+// Under the parts below those (kinds 5 to 10) the first measurement is orange while a block, lightning rod
+// or bonding above it (kinds 2 to 4) has not given its orange mark yet, and yellow once one has.
+char ResultsTable::FirstChildMark(const TItemsData& group) {
     const int32_t type = group.Data.Type;
-    if (type >= 1 && type <= 4) {
-        child.Data.RowFlag1 = 1;
-        group.Data.RowFlag1 = 1;
-        return;
+    if (type >= kObjectType && type <= kMpeType) {
+        orangeGiven_.insert(&group);
+        return kOrange;
     }
-    if (type < 5 || type > 10)
-        return;
-    for (TItemsData* ancestor = group.Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
+    if (type < kFuseType || type > kEarthingType)
+        return kNoMark;
+    char mark = kNoMark;
+    for (const TItemsData* ancestor = group.Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
         const int32_t kind = ancestor->Data.Type;
-        if (kind < 2 || kind > 4)
+        if (kind < kBlockType || kind > kMpeType)
             continue;
-        if (!ancestor->Data.RowFlag1) {
-            child.Data.RowFlag1 = 1;
-            ancestor->Data.RowFlag1 = 1;
-            return;
-        }
-        child.Data.RowFlag2 = 1;
+        if (orangeGiven_.insert(ancestor).second)
+            return kOrange;
+        mark = kYellow;
     }
+    return mark;
 }
 
 int ResultsTable::ItemIndexOfRow(int row) const {
@@ -207,7 +201,7 @@ std::vector<std::string> ResultsTable::LinesOfRow(int row) const {
     const TItemsData& item = *items_[static_cast<std::size_t>(index)];
     const int k = row - firstRows_[static_cast<std::size_t>(index)];
     if (k == 0)
-        return HeadingRowLines(item, index + 1);
+        return HeadingRowLines(item, index + 1, colours_[static_cast<std::size_t>(index)]);
     if (detail_ == DetailLevel::Low)
         return LowRowLines(item.Data);
     return MeasurementRowLines(item.Data, k, detail_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/model/item_tree.h"
@@ -17,14 +18,14 @@ enum class TableRowKind {
 };
 
 // The rows of the results table for the selected structure item: which measurement items are numbered,
-// where each one starts, and the lines each row draws. The items keep their first row and colour marks
-// in their records (FirstTableRow, RowFlag1 orange, RowFlag2 yellow); a group item's RowFlag1 notes
-// that it has given an orange mark.
+// where each one starts, its colour mark, and the lines each row draws. The table is a view: it changes
+// nothing in the document; the verdicts it shows are those the document's items carry (rolled up when
+// the document opened or its structure changed).
 class ResultsTable {
   public:
-    // Numbers the rows for `selected` (a node of `tree`, or none) at `detail`, with the measurement items
-    // of all groups below when `subItems` is set, and rolls the verdicts up the tree first.
-    void Refresh(ItemTree& tree, TItemsData* selected, DetailLevel detail, bool subItems);
+    // Numbers the rows for `selected` (a node of the document's tree, or none) at `detail`, with the
+    // measurement items of all groups below when `subItems` is set.
+    void Refresh(TItemsData* selected, DetailLevel detail, bool subItems);
 
     // Rows, the fixed heading row included; a table without measurement items has one empty row.
     int RowCount() const { return rowCount_; }
@@ -36,19 +37,30 @@ class ResultsTable {
     const TItemsData* ItemOfRow(int row) const;
     // The numbered measurement items in table order (nodes of the refreshed tree).
     const std::vector<TItemsData*>& Items() const { return items_; }
+    // The row where a numbered item's rows begin (its heading row); 0 for an item not in the table.
+    int FirstRowOf(const TItemsData& item) const;
 
     // The display lines row `row` draws (empty for the heading and empty rows).
     std::vector<std::string> LinesOfRow(int row) const;
 
   private:
-    void NumberItem(TItemsData& item);
+    // The colour marks of an item's heading row ("X#PC" and the mark).
+    static constexpr char kOrange = '2';
+    static constexpr char kYellow = '3';
+    static constexpr char kNoMark = '4';
+
+    void NumberItem(TItemsData& item, char colour);
     void NumberChildren(TItemsData& group, bool subItems);
-    void MarkFirstChild(TItemsData& group, TItemsData& child);
+    // The mark of the first measurement numbered under `group`.
+    char FirstChildMark(const TItemsData& group);
     // Index into items_ of the item whose rows hold `row`; -1 for none.
     int ItemIndexOfRow(int row) const;
 
     std::vector<TItemsData*> items_;
     std::vector<int> firstRows_;  // the first row of each item of items_
+    std::vector<char> colours_;   // the colour mark of each item of items_
+    // The buildings (kinds 2 to 4) that have given their orange mark in this refresh.
+    std::unordered_set<const TItemsData*> orangeGiven_;
     int rowCount_ = 2;
     DetailLevel detail_ = DetailLevel::Full;
 };

@@ -45,7 +45,7 @@ bool TakeOverSubGroups(TItemsData& group) {
     uint8_t found = kItemPassed;
     for (const auto& child : group.Children()) {
         const int32_t type = child->Data.Type;
-        if (IsMeasurementKind(type) || (type >= 2 && type <= 4))
+        if (IsMeasurementKind(type) || (type >= kBlockType && type <= kMpeType))
             continue;
         if (child->Data.ItemVerdict == kItemFailed)
             found = kItemFailed;
@@ -115,7 +115,7 @@ void RollUpVerdicts(ItemTree& tree) {
         changed = false;
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             TItemsData& node = **it;
-            if (node.Data.Type > 4 && !IsMeasurementKind(node.Data.Type))
+            if (node.Data.Type > kMpeType && !IsMeasurementKind(node.Data.Type))
                 changed |= TakeOverSubGroups(node);
         }
     }

@@ -64,17 +64,17 @@ struct Site {
 
 TEST_F(ResultsTableTest, NumbersDirectChildrenAndWithSubItemsEveryGroupDepthFirst) {
     Site site(tree);
-    table.Refresh(tree, &site.building, DetailLevel::Full, false);
+    table.Refresh(&site.building, DetailLevel::Full, false);
     EXPECT_EQ(table.Items(), (std::vector<TItemsData*>{&site.own}));
     EXPECT_EQ(table.RowCount(), 3);  // heading row, the item's heading row, one measurement
 
-    table.Refresh(tree, &site.building, DetailLevel::Full, true);
+    table.Refresh(&site.building, DetailLevel::Full, true);
     EXPECT_EQ(table.Items(), (std::vector<TItemsData*>{&site.own, &site.first, &site.second, &site.third}));
     // An item takes its heading row and one row per measurement; one without measurements only the heading.
-    EXPECT_EQ(site.own.Data.FirstTableRow, 1);
-    EXPECT_EQ(site.first.Data.FirstTableRow, 3);
-    EXPECT_EQ(site.second.Data.FirstTableRow, 6);
-    EXPECT_EQ(site.third.Data.FirstTableRow, 7);
+    EXPECT_EQ(table.FirstRowOf(site.own), 1);
+    EXPECT_EQ(table.FirstRowOf(site.first), 3);
+    EXPECT_EQ(table.FirstRowOf(site.second), 6);
+    EXPECT_EQ(table.FirstRowOf(site.third), 7);
     EXPECT_EQ(table.RowCount(), 9);
     EXPECT_EQ(table.KindOfRow(0), TableRowKind::Heading);
     EXPECT_EQ(table.KindOfRow(6), TableRowKind::ItemHeading);
@@ -82,15 +82,15 @@ TEST_F(ResultsTableTest, NumbersDirectChildrenAndWithSubItemsEveryGroupDepthFirs
     EXPECT_EQ(table.ItemOfRow(5), &site.first);
 
     // A measurement item selected alone; a new refresh clears the rows of items no longer shown.
-    table.Refresh(tree, &site.first, DetailLevel::Medium, true);
+    table.Refresh(&site.first, DetailLevel::Medium, true);
     EXPECT_EQ(table.Items(), (std::vector<TItemsData*>{&site.first}));
-    EXPECT_EQ(site.third.Data.FirstTableRow, 0);
+    EXPECT_EQ(table.FirstRowOf(site.third), 0);
 }
 
 TEST_F(ResultsTableTest, WithoutMeasurementItemsTheTableHasOneEmptyRow) {
     TItemsData& empty = tree.AddChild(tree.Root(), Item(5, "Cellar"));
     for (TItemsData* selected : {&empty, static_cast<TItemsData*>(nullptr)}) {
-        table.Refresh(tree, selected, DetailLevel::Full, true);
+        table.Refresh(selected, DetailLevel::Full, true);
         EXPECT_EQ(table.RowCount(), 2);
         EXPECT_EQ(table.KindOfRow(1), TableRowKind::Empty);
         EXPECT_TRUE(table.LinesOfRow(1).empty());
@@ -105,7 +105,7 @@ TEST_F(ResultsTableTest, ColourMarksOrangeForTheBuildingAndYellowForTheRoomsBelo
     TItemsData& lamp = tree.AddChild(hall, Item(kMeasurement, "Lamp", Measurement("Loop")));
     TItemsData& store = tree.AddChild(annex, Item(8, "Store"));
     TItemsData& fan = tree.AddChild(store, Item(kMeasurement, "Fan", Measurement("Loop")));
-    table.Refresh(tree, &tree.Root(), DetailLevel::Full, true);
+    table.Refresh(&tree.Root(), DetailLevel::Full, true);
 
     struct Expected {
         const TItemsData& Item;
@@ -113,14 +113,14 @@ TEST_F(ResultsTableTest, ColourMarksOrangeForTheBuildingAndYellowForTheRoomsBelo
     };
     for (const Expected& e : {Expected{site.own, '2'}, Expected{site.first, '3'}, Expected{site.second, '4'},
                               Expected{site.third, '3'}, Expected{lamp, '2'}, Expected{fan, '3'}}) {
-        EXPECT_EQ(table.LinesOfRow(e.Item.Data.FirstTableRow).front(), std::string("X#PC") + e.Colour)
+        EXPECT_EQ(table.LinesOfRow(table.FirstRowOf(e.Item)).front(), std::string("X#PC") + e.Colour)
             << e.Item.Data.Name;
     }
 }
 
 TEST_F(ResultsTableTest, HeadingRowShowsNumberPathParentVerdictAndDate) {
     Site site(tree);
-    table.Refresh(tree, &site.building, DetailLevel::Full, true);
+    table.Refresh(&site.building, DetailLevel::Full, true);
     site.room.Data.ItemVerdict = kItemFailed;
     EXPECT_EQ(table.LinesOfRow(3),
               (Lines{"X#PC3", "X#PS2", "X#PVHouse / Kitchen#Cb#ART20", "X#PD12.03.2026  10:15"}));
@@ -139,12 +139,12 @@ TEST_F(ResultsTableTest, MeasurementRowsTakeTheirGroupOfLinesAndAlternateTheirCo
     tree.AddChild(
         room, Item(kMeasurement, "Meter",
                    Concat({{"X#PD01.02.2026  08:00"}, Measurement("Loop"), harmonics, Measurement("RCD")})));
-    table.Refresh(tree, &room, DetailLevel::Full, false);
+    table.Refresh(&room, DetailLevel::Full, false);
     EXPECT_EQ(table.LinesOfRow(2), Concat({{"X#PC1"}, Measurement("Loop")}));
     EXPECT_EQ(table.LinesOfRow(3), Concat({{"X#PC0"}, harmonics}));
     EXPECT_EQ(table.LinesOfRow(4), Concat({{"X#PC1"}, Measurement("RCD")}));
     // The bars show only in Full.
-    table.Refresh(tree, &room, DetailLevel::Medium, false);
+    table.Refresh(&room, DetailLevel::Medium, false);
     EXPECT_EQ(table.LinesOfRow(3), (Lines{"X#PC0", "X#PR#L1Harmonics", "X#PR#L2THD: 3%"}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(ResultsTableTest, LowGivesEachItemOneRowWithAllItsMeasurements) {
                                 {"X#PM2;1;2;3;4;"}});
     tree.AddChild(room, Item(kMeasurement, "Socket", lines));
     tree.AddChild(room, Item(kMeasurement, "Empty"));
-    table.Refresh(tree, &room, DetailLevel::Low, false);
+    table.Refresh(&room, DetailLevel::Low, false);
     EXPECT_EQ(table.RowCount(), 1 + 2 + 1);
     EXPECT_EQ(table.LinesOfRow(2),
               Concat({{"X#PC1"}, Measurement("Loop"), Measurement("RCD"), Measurement("Insulation")}));
@@ -189,13 +189,13 @@ TEST_F(ResultsTableTest, CopyingTwoRowsByTwoColumnsGivesTwoLinesOfTwoCells) {
     TItemsData& room = tree.AddChild(tree.Root(), Item(5, "Room"));
     tree.AddChild(room, Item(kMeasurement, "Socket", Measurement("Loop")));
     tree.AddChild(room, Item(kMeasurement, "Lamp", Measurement("RCD")));
-    table.Refresh(tree, &room, DetailLevel::Low, false);
+    table.Refresh(&room, DetailLevel::Low, false);
     // In Low the heading row has its number and the path with the parent's verdict, the measurement row
     // its heading line.
     EXPECT_EQ(CopyTableRectangle(table, 1, 2, 0, 1), "1\tRoom      T23\r\n\tLoop");
     EXPECT_EQ(CopyTableRectangle(table, 2, 3, 0, 1), "\tLoop\r\n2\tRoom      T23");
     // Full shows every level, the levels indented.
-    table.Refresh(tree, &room, DetailLevel::Full, false);
+    table.Refresh(&room, DetailLevel::Full, false);
     EXPECT_EQ(CopyTableRectangle(table, 2, 2, 1, 1), "Loop\r\n  R: 1.5 Ohm\r\n    Limit: 2 Ohm");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/open_project.h"
 #include "core/link/download/r1/r1_default_names.h"
 #include "core/link/download/r1/r1_download.h"
 #include "core/link/identity/model_table.h"
@@ -246,7 +247,7 @@ TEST(R1DownloadFile, ReadsBackIntoTheTree) {
         "che;!3A"};
     Latin1CodePage latin1;
     const std::string file = WriteR1DownloadFile(content, latin1);
-    const ProjectReadResult read = ReadProject(file, latin1, 28591, "Root", "Unknown");
+    const ProjectReadResult read = OpenProject(file, OpenContext{latin1, 28591, "Root", "Unknown"});
     ASSERT_FALSE(read.Error.has_value());
     ASSERT_TRUE(read.Project.Tree.has_value());
     EXPECT_EQ(read.Project.Instrument.Model, "KT 650");
