@@ -11,6 +11,8 @@ struct ReportHeader {
     std::string TestSite1, TestSite2, TestSite3;
     std::string Footer;
     std::vector<std::string> Comments;
+
+    bool operator==(const ReportHeader&) const = default;
 };
 
 // The four identification texts printed in report headers: a second copy of

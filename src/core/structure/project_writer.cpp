@@ -90,7 +90,13 @@ class Writer {
         Line("$ReportComments%");
         for (const std::string& comment : header.Comments) {
             for (std::string_view part : SplitAtLineBreaks(comment)) {
-                Line(part);
+                // A comment line reading exactly like the section end would end the comments there on
+                // reading and cut off the rest of the file; a blank behind it keeps it a comment.
+                if (part == kSectionEnd) {
+                    Line(std::string(part) + " ");
+                } else {
+                    Line(part);
+                }
             }
         }
         EndSection();

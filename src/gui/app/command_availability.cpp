@@ -11,11 +11,11 @@
 namespace veltro {
 namespace {
 
-// Reports, graphs, export and the instrument data window are not part of the
+// The printed and PDF reports, graphs, export and the instrument data window are not part of the
 // program yet. (The download is enabled for the models whose variant is built.)
-constexpr std::array<std::string_view, 7> kNotYetBuilt = {
-    "mmFileHeadSetUp", "mmFilePreview", "mmFilePrintPROreporttoPDF", "mmFileDrawGraph", "mmFileShowTable",
-    "mmFileExport",    "mmInstrData"};
+constexpr std::array<std::string_view, 6> kNotYetBuilt = {"mmFilePreview",   "mmFilePrintPROreporttoPDF",
+                                                          "mmFileDrawGraph", "mmFileShowTable",
+                                                          "mmFileExport",    "mmInstrData"};
 
 }  // namespace
 

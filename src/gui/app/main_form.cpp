@@ -27,6 +27,7 @@
 #include "gui/app/svg_picture.h"
 #include "gui/app/texts.h"
 #include "gui/link/session_runner.h"
+#include "gui/reports/header_dialog.h"
 #include "gui/structure/child_form.h"
 
 namespace veltro {
@@ -79,6 +80,7 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
     ApplyLanguageTexts();
 
     frmLanguage_ = new TfrmLanguage(app_, this);
+    frmHeader = new TfrmHeader(app_, this);
     CreateLinkWindows();
     if (!app_.Folders.WorkingBesideProgram)
         statusBar()->showMessage(Tr("msgDataFolder_35").replace('\n', ' ') + " " + app_.Folders.Working);
@@ -144,6 +146,7 @@ void TfrmMainForm::CreateActions() {
     });
     connect(mmFileClose, &QAction::triggered, this, &TfrmMainForm::mmFileCloseClick);
     connect(mmFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(mmFileHeadSetUp, &QAction::triggered, this, &TfrmMainForm::mmFileHeadSetUpClick);
     connect(mmConfigLanguage, &QAction::triggered, this, &TfrmMainForm::mmConfigLanguageClick);
     connect(mmWinCascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
     connect(mmWinHoriz, &QAction::triggered, this, [this] { TileDocuments(Qt::Vertical); });
@@ -328,7 +331,8 @@ void TfrmMainForm::UpdateCommandStates() {
     SetCommandEnabled(mmInstrDwnLoad, states.DownLoad && DownloadVariantBuilt(model_.Key));
     SetCommandEnabled(mmFilePrintPROreporttoPDF, states.PdfReport);
     SetCommandEnabled(mmFileOpen, true);
-    SetCommandEnabled(mmFileHeadSetUp, states.Close);
+    // The header dialog also edits the stored header texts when no document is open.
+    SetCommandEnabled(mmFileHeadSetUp, true);
     SetCommandEnabled(mmInstrData, true);
     SetCommandEnabled(mmConfigPort, !input.PortOpen);
     SetCommandEnabled(mmFileExit, !input.PortOpen);
@@ -355,6 +359,11 @@ void TfrmMainForm::mmFileMenuOpening() {
             recentEntries[i]->setText(QString("%1: %2").arg(i + 1).arg(QString::fromStdString(shown)));
         }
     }
+}
+
+void TfrmMainForm::mmFileHeadSetUpClick() {
+    frmHeader->ShowModalFor(ActiveDocument());
+    UpdateCommandStates();
 }
 
 void TfrmMainForm::ModelEntryClick(const QString& key) {

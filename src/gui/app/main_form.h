@@ -25,6 +25,7 @@ namespace veltro {
 class SessionRunner;
 class TfrmChildForm;
 class TfrmCOM_Port;
+class TfrmHeader;
 class TfrmLanguage;
 class TfrmTransfering;
 
@@ -64,6 +65,8 @@ class TfrmMainForm : public QMainWindow {
     const RecentFiles& Recent() const { return recent_; }
     void mmFileCloseClick();
     void mmConfigLanguageClick();
+    // Header Setup: the report header of the active document, or the stored header texts without one.
+    void mmFileHeadSetUpClick();
     void mmConfigPortClick();
     void mmHelpContentsClick();
     void ModelEntryClick(const QString& key);
@@ -164,6 +167,7 @@ class TfrmMainForm : public QMainWindow {
     std::vector<QAction*> recentEntries;
     TfrmTransfering* frmTransfering = nullptr;
     TfrmCOM_Port* frmCOM_Port = nullptr;
+    TfrmHeader* frmHeader = nullptr;
 };
 
 }  // namespace veltro

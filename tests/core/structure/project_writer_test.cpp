@@ -236,6 +236,27 @@ TEST(ProjectRoundTrip, DisplayLinesKeepTheirTextCodes) {
     EXPECT_EQ(rebuilt.front(), "X#PR#L1#K309#Cb#AR#K023");
 }
 
+// Comment lines are written bare up to the section end "------": a comment line of just those dashes
+// must not end the comments early, or the structure after them would be lost on reading.
+TEST(ProjectRoundTrip, CommentLinesThatLookLikeTheSectionEndStayComments) {
+    ProjectData project;
+    ItemTree& tree = project.Tree.emplace(kRootName);
+    tree.AddChild(tree.Root(), Item(1, 30, "Plant"));
+    project.Header.Comments = {"------", "between", "-------", "-----", "end"};
+
+    const std::string bytes = WriteProject(project, *Windows1252()).Bytes;
+    EXPECT_NE(bytes.find("$ReportComments%\r\n------ \r\nbetween\r\n-------\r\n-----\r\nend\r\n------\r\n"),
+              std::string::npos);
+
+    const ProjectReadResult reopened = Read(bytes);
+    ASSERT_FALSE(reopened.Error);
+    EXPECT_EQ(reopened.Project.Header.Comments,
+              (std::vector<std::string>{"------ ", "between", "-------", "-----", "end"}));
+    ASSERT_TRUE(reopened.Project.Tree);
+    ASSERT_EQ(reopened.Project.Tree->Root().ChildCount(), 1);
+    EXPECT_EQ(reopened.Project.Tree->Root().Child(0)->Data.Name, "Plant");
+}
+
 TEST(ProjectWriter, LinesOfTheSavedFileEndInCrLfAndStayAsciiWhereTheTextIs) {
     ProjectData project = RoundTripProject();
     const std::string bytes = WriteProject(project, *Windows1252()).Bytes;
