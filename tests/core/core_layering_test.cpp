@@ -51,8 +51,9 @@ TEST(CoreLayering, EveryFolderIncludesOnlyTheFoldersBelowIt) {
     const fs::path root = fs::path(VELTRO_SOURCE_DIR) / "src" / "core";
     // Every folder of the core has its place in the layers.
     for (const auto& entry : fs::directory_iterator(root)) {
-        if (entry.is_directory())
+        if (entry.is_directory()) {
             EXPECT_TRUE(kAllowedBelow.contains(entry.path().filename().string())) << entry.path();
+        }
     }
     for (const auto& [folder, allowed] : kAllowedBelow) {
         SCOPED_TRACE(folder);

@@ -270,6 +270,10 @@ TEST_F(AttachmentCarry, TheSameFolderSpelledAnotherWayIsRenamedInPlaceAndNotClea
     if (linked) {
         spellings.push_back(root_ / "link-to-proj" / "Plant.VTO");
     }
+#ifdef _WIN32
+    // Windows compares names without case: another case names the same project and folder.
+    spellings.push_back(root_ / "PROJ" / "plant.vto");
+#endif
     for (const fs::path& spelling : spellings) {
         fs::remove_all(AttachmentFolder(project));
         Populate(AttachmentFolder(project),
