@@ -57,8 +57,9 @@ int CountResults(const std::vector<std::string>& lines) {
 }
 
 void RebuildItemDisplayLines(TStructItemData& item, const DisplayContext& context, TResultsData& scratch) {
-    std::erase_if(item.ResText,
-                  [](const std::string& line) { return line.find("X#PR") != std::string::npos; });
+    std::erase_if(item.ResText, [](const std::string& line) {
+        return line.find("X#PR") != std::string::npos || line.find("X#PL") != std::string::npos;
+    });
     for (const std::string& record : item.FPString) {
         const DecodeResult result = DecodeRecord(record, item.ProtVer, context.EditionKey, scratch);
         if (result.IsRecord)
