@@ -150,7 +150,10 @@ AutoIdentifyResult AutoIdentify(SerialPort& port, Clock& clock, SessionUi& ui, S
         answered == LinkFamily::None || cancelled ? nullptr : IdentifiedModel(answered, data.Model);
     if (model != nullptr) {
         const bool hasMenuEntry = FindModel(model->Key) != nullptr;
-        result = {{}, std::string(model->Key), model->ProtocolLevel, hasMenuEntry, hasMenuEntry};
+        result.Key = model->Key;
+        result.ProtocolLevel = model->ProtocolLevel;
+        result.CheckMenuEntry = hasMenuEntry;
+        result.DisableInstrumentDataSend = hasMenuEntry;
     } else if (cancelled) {
         result.Status = LinkFailure(LinkReason::Cancelled, LinkStep::AutoFind);
     } else if (answered == LinkFamily::None) {

@@ -78,8 +78,9 @@ TEST(ModelTableRules, EverySessionKindIsRunnable) {
         EXPECT_LE(model.ProtocolLevel, 3);
         // A model without names accepts any reported name: only the machine tester, whose identity carries
         // none, may leave them out.
-        if (kind->Family != LinkFamily::C)
+        if (kind->Family != LinkFamily::C) {
             EXPECT_FALSE(model.ReportedNames.empty());
+        }
     }
     // Automatic identification sets the level of the model beyond the menu, which nothing downloads.
     const SessionKindInfo* identityOnly = FindSessionKind(KA77Model().Session);
