@@ -265,7 +265,7 @@ void BM_R1DownloadOverPty(benchmark::State& state) {
         SerialLink link(port, clock, ui, false);
 
         const auto start = std::chrono::steady_clock::now();
-        const R1SessionResult result = RunR1Session(link, port, clock, ui, *model, [] { return true; });
+        const R1SessionResult result = RunR1Session(link, port, clock, ui, *model);
         const Seconds wall = std::chrono::steady_clock::now() - start;
 
         if (!result.Status.Ok() || result.Content.Records.size() != kRecords || result.GivenUp != 0 ||
