@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/json_text.h"
+#include "cli/usage.h"
 #include "core/base/language.h"
 #include "core/results/decode/quantity_list.h"
 #include "core/results/decode/result_decoder.h"
@@ -11,10 +12,6 @@
 
 namespace veltro::cli {
 namespace {
-
-void PrintUsage() {
-    std::cerr << "usage: veltro-cli decode RECORD [--protver N] [--edition KEY] [--json]\n";
-}
 
 struct DecodeOptions {
     std::string Record;
@@ -63,7 +60,7 @@ int SubFunctionOf(const std::string& record) {
 int DecodeCommand(const QStringList& arguments) {
     DecodeOptions options;
     if (!ParseOptions(arguments, options)) {
-        PrintUsage();
+        PrintCommandUsage(std::cerr, "decode");
         return 2;
     }
     TResultsData data;

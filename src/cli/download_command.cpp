@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/terminal_session_ui.h"
+#include "cli/usage.h"
 #include "core/base/language.h"
 #include "core/link/download/download.h"
 #include "core/structure/project_writer.h"
@@ -12,10 +13,6 @@
 
 namespace veltro::cli {
 namespace {
-
-void PrintUsage() {
-    std::cerr << "usage: veltro-cli download --port P [--baud B] [--model KEY] --out FILE\n";
-}
 
 struct DownloadOptions {
     QString Port;
@@ -68,7 +65,7 @@ ProjectReadResult MakeDocument(const CommandContext& context, const DownloadRun&
 int DownloadCommand(const CommandContext& context, const QStringList& arguments) {
     DownloadOptions options;
     if (!ParseOptions(arguments, options)) {
-        PrintUsage();
+        PrintCommandUsage(std::cerr, "download");
         return 2;
     }
     if (options.Model != kAutoFindKey && FindModel(options.Model) == nullptr) {

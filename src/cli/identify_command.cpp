@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/terminal_session_ui.h"
+#include "cli/usage.h"
 #include "core/base/language.h"
 #include "core/link/identity/identification.h"
 #include "core/link/identity/session_kinds.h"
@@ -13,10 +14,6 @@
 
 namespace veltro::cli {
 namespace {
-
-void PrintUsage() {
-    std::cerr << "usage: veltro-cli identify --port P [--baud B] [--model KEY]\n";
-}
 
 struct IdentifyOptions {
     QString Port;
@@ -80,7 +77,7 @@ LinkStatus IdentifyAsModel(SerialLink& link, SessionUi& ui, const ModelInfo& mod
 int IdentifyCommand(const QStringList& arguments) {
     IdentifyOptions options;
     if (!ParseOptions(arguments, options)) {
-        PrintUsage();
+        PrintCommandUsage(std::cerr, "identify");
         return 2;
     }
     const ModelInfo* model = options.Model == kAutoFindKey ? nullptr : FindModel(options.Model);

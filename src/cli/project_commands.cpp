@@ -5,17 +5,12 @@
 #include <iostream>
 
 #include "cli/json_text.h"
+#include "cli/usage.h"
 #include "core/base/language.h"
 #include "core/structure/project_writer.h"
 
 namespace veltro::cli {
-namespace {
-
-void PrintUsage() {
-    std::cerr << "usage: veltro-cli tree FILE [--json]\n       veltro-cli convert IN OUT\n";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 OpenContext CommandOpenContext(const CommandContext& context, int wrapColumns) {
     return OpenContext{context.Pages, context.ConfiguredCodePage, LangText("AllItems_15"),
@@ -136,7 +131,7 @@ void PrintText(const ProjectData& project) {
 int TreeCommand(const CommandContext& context, const QStringList& arguments) {
     const bool json = arguments.size() == 2 && arguments[1] == "--json";
     if (arguments.size() != 1 && !json) {
-        PrintUsage();
+        PrintCommandUsage(std::cerr, "tree");
         return 2;
     }
     const std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);
@@ -150,7 +145,7 @@ int TreeCommand(const CommandContext& context, const QStringList& arguments) {
 
 int ConvertCommand(const CommandContext& context, const QStringList& arguments) {
     if (arguments.size() != 2) {
-        PrintUsage();
+        PrintCommandUsage(std::cerr, "convert");
         return 2;
     }
     const std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);

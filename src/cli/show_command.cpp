@@ -3,15 +3,12 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/usage.h"
 #include "core/base/language.h"
 #include "core/results/table/results_table.h"
 
 namespace veltro::cli {
 namespace {
-
-void PrintUsage() {
-    std::cerr << "usage: veltro-cli show FILE [--item ID] [--level full|medium|low] [--sub] [--width N]\n";
-}
 
 struct ShowOptions {
     QString File;
@@ -68,7 +65,7 @@ TItemsData* FindItem(ItemTree& tree, int id) {
 int ShowCommand(const CommandContext& context, const QStringList& arguments) {
     ShowOptions options;
     if (!ParseOptions(arguments, options)) {
-        PrintUsage();
+        PrintCommandUsage(std::cerr, "show");
         return 2;
     }
     std::optional<ProjectReadResult> opened = OpenProjectFile(context, options.File, options.Width);
