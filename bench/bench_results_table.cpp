@@ -11,8 +11,8 @@
 #include "core/model/item_kinds.h"
 #include "core/results/item_results.h"
 #include "core/results/table/results_table.h"
-#include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
+#include "paint/markup_renderer.h"
 
 namespace veltro {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
-#include "gui/app/texts.h"
 #include "gui/link/com_port_window.h"
 #include "gui_test_support.h"
+#include "platform/texts.h"
 
 using namespace veltro;
 using namespace veltro::testing;

@@ -18,9 +18,9 @@
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/reports/header_dialog.h"
-#include "gui/reports/report_page_metrics.h"
 #include "gui/structure/child_form.h"
 #include "gui_test_support.h"
+#include "paint/report_page_metrics.h"
 
 using namespace veltro;
 using namespace veltro::testing;

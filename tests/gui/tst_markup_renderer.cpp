@@ -10,8 +10,8 @@
 #include "core/base/ini_file.h"
 #include "core/base/language.h"
 #include "core/results/markup/symbol_table.h"
-#include "gui/results/markup_renderer.h"
 #include "gui_test_support.h"
+#include "paint/markup_renderer.h"
 
 using namespace veltro;
 using namespace veltro::testing;

@@ -12,10 +12,10 @@
 #include "core/base/settings_store.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
-#include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 #include "gui/structure/child_form.h"
 #include "gui_test_support.h"
+#include "paint/markup_renderer.h"
 
 using namespace veltro;
 using namespace veltro::testing;

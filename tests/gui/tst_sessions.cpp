@@ -19,10 +19,10 @@
 #include "core/link/wire/serial_link.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
-#include "gui/app/texts.h"
 #include "gui/link/session_runner.h"
 #include "gui/link/transfer_window.h"
 #include "gui_test_support.h"
+#include "platform/texts.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>

@@ -6,7 +6,7 @@
 
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
-#include "gui/app/texts.h"
+#include "platform/texts.h"
 
 namespace veltro {
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/app/texts.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

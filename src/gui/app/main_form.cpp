@@ -25,10 +25,10 @@
 #include "gui/app/language_dialog.h"
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
-#include "gui/app/texts.h"
 #include "gui/link/session_runner.h"
 #include "gui/reports/header_dialog.h"
 #include "gui/structure/child_form.h"
+#include "platform/texts.h"
 
 namespace veltro {
 

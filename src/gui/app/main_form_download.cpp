@@ -9,9 +9,9 @@
 #include "core/app/model_choice.h"
 #include "core/link/download/download.h"
 #include "gui/app/main_form.h"
-#include "gui/app/texts.h"
 #include "gui/link/session_runner.h"
 #include "gui/structure/child_form.h"
+#include "platform/texts.h"
 
 namespace veltro {
 

@@ -11,9 +11,9 @@
 #include "core/structure/attachments.h"
 #include "core/structure/project_writer.h"
 #include "gui/app/main_form.h"
-#include "gui/app/texts.h"
 #include "gui/structure/child_form.h"
 #include "platform/fs_path.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

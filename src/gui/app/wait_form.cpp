@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/svg_picture.h"
-#include "gui/app/texts.h"
+#include "platform/texts.h"
 
 namespace veltro {
 

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "gui/app/app_context.h"
-#include "gui/app/texts.h"
 #include "gui/link/mnemonics.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

@@ -12,9 +12,9 @@
 #include "core/link/wire/link_trace.h"
 #include "gui/app/app_context.h"
 #include "gui/app/startup.h"
-#include "gui/app/texts.h"
 #include "gui/link/gui_session_ui.h"
 #include "gui/link/transfer_window.h"
+#include "platform/texts.h"
 
 namespace veltro {
 

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "gui/app/texts.h"
 #include "gui/link/mnemonics.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

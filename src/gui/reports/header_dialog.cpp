@@ -20,8 +20,8 @@
 #include "core/reports/header_rules.h"
 #include "core/reports/header_settings.h"
 #include "gui/app/app_context.h"
-#include "gui/app/texts.h"
 #include "gui/structure/child_form.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

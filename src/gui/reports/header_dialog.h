@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/model/report_header.h"
-#include "gui/reports/report_page_metrics.h"
+#include "paint/report_page_metrics.h"
 
 class QDateEdit;
 class QGroupBox;

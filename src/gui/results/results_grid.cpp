@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "gui/app/texts.h"
-#include "gui/results/markup_renderer.h"
+#include "paint/markup_renderer.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

@@ -20,10 +20,10 @@
 #include "core/base/language.h"
 #include "core/results/verdicts/verdict_evaluation.h"
 #include "core/structure/structure_editing.h"
-#include "gui/app/texts.h"
-#include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 #include "gui/structure/struct_tree_model.h"
+#include "paint/markup_renderer.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "core/structure/attachments.h"
 #include "gui/app/message_boxes.h"
-#include "gui/app/texts.h"
 #include "gui/structure/child_form.h"
 #include "gui/structure/drop_marker_style.h"
 #include "gui/structure/struct_tree_model.h"
+#include "platform/texts.h"
 
 namespace veltro {
 // The open document windows, so a drop only trusts a source that still exists.

@@ -17,10 +17,10 @@
 #include "core/structure/attachments.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/message_boxes.h"
-#include "gui/app/texts.h"
 #include "gui/structure/child_form.h"
 #include "gui/structure/struct_tree_model.h"
 #include "platform/fs_path.h"
+#include "platform/texts.h"
 
 namespace veltro {
 

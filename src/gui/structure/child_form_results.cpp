@@ -16,10 +16,10 @@
 #include "core/model/record_fields.h"
 #include "core/results/display/display_lines.h"
 #include "core/results/display/inspection_checklists.h"
-#include "gui/results/markup_renderer.h"
 #include "gui/results/results_grid.h"
 #include "gui/structure/child_form.h"
 #include "gui/structure/struct_tree_model.h"
+#include "paint/markup_renderer.h"
 
 namespace veltro {
 namespace {

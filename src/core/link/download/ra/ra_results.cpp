@@ -8,7 +8,7 @@
 
 #include "core/base/language.h"
 #include "core/link/download/r1/r1_exchange.h"
-#include "core/link/download/ra/packed_records.h"
+#include "core/structure/packed_records.h"
 #include "core/link/download/ra/ra_exchange.h"
 #include "core/link/wire/link_numbers.h"
 #include "core/model/item_kinds.h"

@@ -11,7 +11,7 @@
 
 #include "core/results/markup/markup.h"
 #include "core/results/table/detail_level.h"
-#include "gui/results/symbol_pictures.h"
+#include "paint/symbol_pictures.h"
 
 class QPainter;
 class QPaintDevice;

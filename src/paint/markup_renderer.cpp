@@ -1,4 +1,4 @@
-#include "gui/results/markup_renderer.h"
+#include "paint/markup_renderer.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/results/markup/graph_scales.h"
-#include "gui/app/texts.h"
+#include "platform/texts.h"
 
 namespace veltro {
 namespace {

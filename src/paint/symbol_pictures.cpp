@@ -1,4 +1,4 @@
-#include "gui/results/symbol_pictures.h"
+#include "paint/symbol_pictures.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gui/reports/report_page_metrics.h"
+#include "paint/report_page_metrics.h"
 
 #include <QFontMetricsF>
 #include <QImage>
