@@ -5,14 +5,17 @@
 // arrived, or a project file read only in part, the command working with what
 // was read.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "cli/decode_command.h"
 #include "cli/download_command.h"
 #include "cli/identify_command.h"
 #include "cli/project_commands.h"
+#include "cli/report_command.h"
 #include "cli/show_command.h"
 #include "cli/usage.h"
 #include "core/app/version.h"
@@ -70,10 +73,26 @@ void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& 
     }
 }
 
+// The report command draws pages, which needs Qt's fonts and so a QGuiApplication; without a display it
+// runs on the offscreen platform. The other commands need no window system at all.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    if (ParseOptions(arguments, options) && !options.Command.isEmpty() &&
+        options.Command.front() == "report") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName("Veltro");
 
     Options options;
@@ -128,6 +147,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::IdentifyCommand(rest);
     if (command == "download")
         return veltro::cli::DownloadCommand(context, rest);
+    if (command == "report")
+        return veltro::cli::ReportCommand(context, folders, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     veltro::cli::PrintSynopses(std::cerr);
     return 2;

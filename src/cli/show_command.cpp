@@ -3,8 +3,8 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/table_selection.h"
 #include "cli/usage.h"
-#include "core/base/language.h"
 #include "core/results/table/results_table.h"
 
 namespace veltro::cli {
@@ -12,9 +12,7 @@ namespace {
 
 struct ShowOptions {
     QString File;
-    std::optional<int> Item;
-    DetailLevel Detail = DetailLevel::Full;
-    bool SubItems = false;
+    TableSelection Selection;
     int Width = 80;
 };
 
@@ -23,41 +21,21 @@ bool ParseOptions(const QStringList& arguments, ShowOptions& options) {
         return false;
     options.File = arguments[0];
     for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        bool ok = true;
-        if (argument == "--sub") {
-            options.SubItems = true;
-        } else if (argument == "--item" && hasValue) {
-            options.Item = arguments[++i].toInt(&ok);
-        } else if (argument == "--width" && hasValue) {
-            options.Width = arguments[++i].toInt(&ok);
-            ok = ok && options.Width > 0;
-        } else if (argument == "--level" && hasValue) {
-            const QString level = arguments[++i];
-            if (level == "full")
-                options.Detail = DetailLevel::Full;
-            else if (level == "medium")
-                options.Detail = DetailLevel::Medium;
-            else if (level == "low")
-                options.Detail = DetailLevel::Low;
-            else
-                ok = false;
-        } else {
-            ok = false;
+        switch (TakeSelectionOption(arguments, i, options.Selection)) {
+            case SelectionOption::Taken:
+                continue;
+            case SelectionOption::Wrong:
+                return false;
+            case SelectionOption::NotOne:
+                break;
         }
-        if (!ok)
+        bool ok = false;
+        if (arguments[i] == "--width" && i + 1 < arguments.size())
+            options.Width = arguments[++i].toInt(&ok);
+        if (!ok || options.Width <= 0)
             return false;
     }
     return true;
-}
-
-TItemsData* FindItem(ItemTree& tree, int id) {
-    for (TItemsData* node : tree.DepthFirst()) {
-        if (!node->IsRoot() && node->Data.ID == id)
-            return node;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -74,16 +52,11 @@ int ShowCommand(const CommandContext& context, const QStringList& arguments) {
     if (!opened->Project.Tree)
         return ExitStatusOf(*opened);  // a project without structure has no results
     ItemTree& tree = *opened->Project.Tree;
-    TItemsData* selected = &tree.Root();
-    if (options.Item) {
-        selected = FindItem(tree, *options.Item);
-        if (selected == nullptr) {
-            std::cerr << LangText("msgCliNoSuchItem_35") << " " << *options.Item << "\n";
-            return 1;
-        }
-    }
+    TItemsData* selected = SelectedItem(tree, options.Selection);
+    if (selected == nullptr)
+        return 1;
     ResultsTable table;
-    table.Refresh(selected, options.Detail, options.SubItems);
+    table.Refresh(selected, options.Selection.Detail, options.Selection.SubItems);
     const std::string text = CopyTableRectangle(table, 1, table.RowCount() - 1, 0, 1);
     if (!text.empty())
         std::cout << text << "\r\n";

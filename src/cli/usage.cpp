@@ -33,6 +33,12 @@ constexpr std::array kCommands{
     CommandUsage{"download", "download --port P [--baud B] [--model KEY] --out FILE",
                  "Downloads the instrument on port P into a new document and saves it as the project file\n"
                  "FILE. Without --model the instrument is found automatically."},
+    CommandUsage{
+        "report",
+        "report FILE [--item ID] [--sub] [--level full|medium|low] [--date YYYY-MM-DD] --pdf OUT.pdf",
+        "Writes the printed results report of the selected item (default: the root) as the PDF file\n"
+        "OUT.pdf: header, comments and footer from the project, the date (default: today) in the\n"
+        "system's short date format. Prints the page count. OUT.pdf appears complete or not at all."},
     CommandUsage{"help", "help COMMAND", "Prints the synopsis and description of COMMAND."},
 };
 

@@ -274,17 +274,40 @@ double MarkupRenderer::DrawTextLine(QPainter& painter, const QRect& cell, const 
 
 int MarkupRenderer::CellHeight(const QPaintDevice& device, const std::vector<std::string>& lines,
                                DetailLevel detail) {
+    return Measure(device, lines, detail, nullptr);
+}
+
+CellExtent MarkupRenderer::MeasureCell(const QPaintDevice& device, const std::vector<std::string>& lines,
+                                       DetailLevel detail) {
+    CellExtent extent;
+    extent.Height = Measure(device, lines, detail, &extent);
+    return extent;
+}
+
+int MarkupRenderer::Measure(const QPaintDevice& device, const std::vector<std::string>& lines,
+                            DetailLevel detail, CellExtent* extent) {
     const double lineHeight = FontHeight(device, nullptr);
     double textHeight = lineHeight / 6;
     double needed = 0;
+    int lineBottom = 0;
     for (const std::string& text : lines) {
         const ParsedLine line = ParseDisplayLine(text, MarkupTarget::Write);
         if (!ShowsAtDetail(line.Level, detail))
             continue;
-        if (IsTextKind(line.Kind))
+        if (IsTextKind(line.Kind)) {
             textHeight += LineHeight(device, line);
-        if (IsGraphKind(line.Kind))
+            if (extent != nullptr) {
+                const int bottom = static_cast<int>(std::ceil(textHeight));
+                extent->TextLineHeights.push_back(bottom - lineBottom);
+                lineBottom = bottom;
+                extent->Printable = true;
+            }
+        }
+        if (IsGraphKind(line.Kind)) {
             needed = std::max(needed, kGraphLines * lineHeight);
+            if (extent != nullptr)
+                extent->Graph = extent->Printable = true;
+        }
         if (line.Kind == 'G' && detail != DetailLevel::Low) {
             for (const GraphStroke& stroke : ReadGraphStrokes(LineData(line))) {
                 needed = std::max(needed, (std::max(stroke.Y1, stroke.Y2) + 0.25) * lineHeight + 1);

@@ -31,6 +31,19 @@ inline constexpr QRgb kRowWhite = 0xFFFFFF;        // 1, and column 1 by default
 // A selected cell of the focused table (sky blue).
 inline constexpr QRgb kSelectedCell = 0xA6CAF0;
 
+// How a results cell stands on a device: its height, and where its text lines end, for the printed report
+// that may cut a tall row only between two text lines.
+struct CellExtent {
+    int Height = 0;
+    // The heights of the text lines from the top, the first with the space above it, in whole device
+    // units that add up to the lines' bottom.
+    std::vector<int> TextLineHeights;
+    // A graph (bars, wave shapes, curves) draws in the cell.
+    bool Graph = false;
+    // Some line of the cell shows at the detail level; a row without one prints nothing.
+    bool Printable = false;
+};
+
 // Draws the display lines of one measurement into a cell of the results
 // table: column 0 holds the row's number, column 1 the result texts and
 // graphs.
@@ -50,6 +63,9 @@ class MarkupRenderer {
     // The height the text lines of column 1 need on `device` at `detail`
     // (graphs draw inside the cell and add nothing).
     int CellHeight(const QPaintDevice& device, const std::vector<std::string>& lines, DetailLevel detail);
+    // The same height with the text lines and graphs that make it.
+    CellExtent MeasureCell(const QPaintDevice& device, const std::vector<std::string>& lines,
+                           DetailLevel detail);
 
     // The background of a cell: the selection colour, else the colour of the
     // row's "C" line, else the column's default.
@@ -62,6 +78,9 @@ class MarkupRenderer {
     struct Metrics;
 
     QFont SegmentFont(const TResultText& segment) const;
+    // The cell height; fills `extent` with its parts when given.
+    int Measure(const QPaintDevice& device, const std::vector<std::string>& lines, DetailLevel detail,
+                CellExtent* extent);
     void RenderNumber(QPainter& painter, const QRect& cell, const std::vector<std::string>& lines);
     void RenderResults(QPainter& painter, const QRect& cell, const std::vector<std::string>& lines,
                        DetailLevel detail);

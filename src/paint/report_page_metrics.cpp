@@ -25,6 +25,23 @@ QFont ReportFont(int pointSize) {
 ReportPageMetrics::ReportPageMetrics(int dotsPerInch)
     : dotsPerInch_(dotsPerInch), bandWidth_(MmToDots(kPageWidthMm - 2 * kMarginMm, dotsPerInch)) {}
 
+QFont ReportPageMetrics::TitleFont() {
+    QFont font = ReportFont(16);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+QFont ReportPageMetrics::CaptionFont() {
+    QFont font = ReportFont(10);
+    font.setBold(true);
+    return font;
+}
+
+QFont ReportPageMetrics::ValueFont() {
+    return ReportFont(10);
+}
+
 QFont ReportPageMetrics::FooterFont() {
     return ReportFont(10);
 }

@@ -7,9 +7,9 @@
 namespace veltro {
 
 // The printed results report's page: A4 portrait with 10 mm margins on every side, and the fonts of its
-// labels. Widths are in dots of the page at `DotsPerInch`; the page painter draws in the same dots (its
-// painter scaled onto the printer's own resolution), so what the header dialog lets through fits the
-// printed bands on any printer.
+// labels. Widths are in dots of the page at `DotsPerInch`. The header dialog measures at 600 dpi; the page
+// painter measures with the same fonts at its device's resolution, so what the dialog lets through fits the
+// printed bands.
 class ReportPageMetrics {
   public:
     static constexpr int kDefaultDotsPerInch = 600;
@@ -26,6 +26,12 @@ class ReportPageMetrics {
     int FooterBandWidth() const { return bandWidth_; }
     int SummaryBandWidth() const { return bandWidth_; }
 
+    // The report title, bold italic.
+    static QFont TitleFont();
+    // The captions of the title band (bold) and the values beside them; the operator and test-site lines
+    // print in the value font too.
+    static QFont CaptionFont();
+    static QFont ValueFont();
     // The page footer label and the comment lines of the summary band.
     static QFont FooterFont();
     static QFont CommentFont();

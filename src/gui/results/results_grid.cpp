@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "paint/markup_renderer.h"
+#include "paint/results_row_extent.h"
 #include "platform/texts.h"
 
 namespace veltro {
@@ -75,25 +76,9 @@ void TResultsGrid::LayOut() {
     rowTops_.assign(1, 0);
     rowTops_.reserve(static_cast<std::size_t>(table_->RowCount()));
     for (int row = 1; row < table_->RowCount(); ++row) {
-        int height = 0;
-        switch (table_->KindOfRow(row)) {
-            case TableRowKind::ItemHeading: {
-                const std::vector<std::string> lines = table_->LinesOfRow(row);
-                const bool dated = std::ranges::any_of(
-                    lines, [](const std::string& line) { return line.find("#PD") != std::string::npos; });
-                // Two line heights with a date line, one and a third without; never less than the lines
-                // take in the table font.
-                height = std::max(dated ? 2 * lineHeight : lineHeight * 4 / 3,
-                                  renderer_.CellHeight(*viewport(), lines, table_->Detail()));
-                break;
-            }
-            case TableRowKind::Measurement:
-                height = renderer_.CellHeight(*viewport(), table_->LinesOfRow(row), table_->Detail());
-                break;
-            case TableRowKind::Heading:
-            case TableRowKind::Empty:
-                break;
-        }
+        const int height = ResultsRowExtent(renderer_, *viewport(), table_->KindOfRow(row),
+                                            table_->LinesOfRow(row), table_->Detail())
+                               .Height;
         rowTops_.push_back(rowTops_.back() + height);
     }
     UpdateScrollRange();

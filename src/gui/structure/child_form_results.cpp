@@ -8,38 +8,18 @@
 #include <QMenu>
 #include <QTreeView>
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "core/base/settings_store.h"
-#include "core/model/function_codes.h"
-#include "core/model/record_fields.h"
 #include "core/results/display/display_lines.h"
-#include "core/results/display/inspection_checklists.h"
+#include "core/results/table/checklist_rewrap.h"
 #include "gui/results/results_grid.h"
 #include "gui/structure/child_form.h"
 #include "gui/structure/struct_tree_model.h"
 #include "paint/markup_renderer.h"
+#include "paint/results_row_extent.h"
 
 namespace veltro {
-namespace {
-
-// The hidden memo that wraps inspection texts is narrower than column 1 by this margin.
-constexpr int kWrapMargin = 160;
-
-// The checklist an item's texts are wrapped by: the code of its first record whose checklist the table of
-// function codes has wrapped again (the long checklists; the others fit their lines).
-std::optional<int> ChecklistCode(const TStructItemData& item) {
-    for (const std::string& record : item.FPString) {
-        const std::optional<int> code = ResultRecordFunctionCode(record);
-        const FunctionCodeRules* rules = code ? FunctionCodeRulesOf(*code) : nullptr;
-        if (rules != nullptr && rules->WrappedChecklistKeys > 0)
-            return code;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void TfrmChildForm::CreateResults() {
     sgResults = new TResultsGrid(*renderer_, pnlResults);
@@ -114,26 +94,13 @@ void TfrmChildForm::ResultsWidthChanged() {
     const int columns = WrapColumns();
     if (columns == wrapColumns_)
         return;
-    // Whether a checklist takes a different number of lines at the new width than at the last one.
-    std::map<int, bool> changed;
-    const auto wrapsDifferently = [&](int code) {
-        if (!changed.contains(code))
-            changed[code] =
-                ChecklistWrappedLineCount(code, columns) != ChecklistWrappedLineCount(code, wrapColumns_);
-        return changed[code];
-    };
-    bool rebuilt = false;
+    const std::vector<TItemsData*> rewrap = ItemsWrappedDifferently(table_.Items(), wrapColumns_, columns);
     TResultsData scratch;
     const DisplayContext context{Project.Instrument.EditionKey, columns};
-    for (TItemsData* node : table_.Items()) {
-        const std::optional<int> code = ChecklistCode(node->Data);
-        if (code && wrapsDifferently(*code)) {
-            RebuildItemDisplayLines(node->Data, context, scratch);
-            rebuilt = true;
-        }
-    }
+    for (TItemsData* node : rewrap)
+        RebuildItemDisplayLines(node->Data, context, scratch);
     wrapColumns_ = columns;
-    if (rebuilt)
+    if (!rewrap.empty())
         RefreshResults();
 }
 

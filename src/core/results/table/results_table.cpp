@@ -196,15 +196,23 @@ const TItemsData* ResultsTable::ItemOfRow(int row) const {
 
 std::vector<std::string> ResultsTable::LinesOfRow(int row) const {
     const int index = ItemIndexOfRow(row);
-    if (index < 0)
-        return {};
-    const TItemsData& item = *items_[static_cast<std::size_t>(index)];
+    return index < 0 ? std::vector<std::string>{}
+                     : LinesOfItemRow(index, row, items_[static_cast<std::size_t>(index)]->Data);
+}
+
+std::vector<std::string> ResultsTable::LinesOfRow(int row, const TStructItemData& data) const {
+    const int index = ItemIndexOfRow(row);
+    return index < 0 ? std::vector<std::string>{} : LinesOfItemRow(index, row, data);
+}
+
+std::vector<std::string> ResultsTable::LinesOfItemRow(int index, int row, const TStructItemData& data) const {
     const int k = row - firstRows_[static_cast<std::size_t>(index)];
     if (k == 0)
-        return HeadingRowLines(item, index + 1, colours_[static_cast<std::size_t>(index)]);
+        return HeadingRowLines(*items_[static_cast<std::size_t>(index)], index + 1,
+                               colours_[static_cast<std::size_t>(index)]);
     if (detail_ == DetailLevel::Low)
-        return LowRowLines(item.Data);
-    return MeasurementRowLines(item.Data, k, detail_);
+        return LowRowLines(data);
+    return MeasurementRowLines(data, k, detail_);
 }
 
 std::vector<std::string> ClipboardCells(const std::vector<std::string>& rowLines, int column,

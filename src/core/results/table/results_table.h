@@ -42,6 +42,9 @@ class ResultsTable {
 
     // The display lines row `row` draws (empty for the heading and empty rows).
     std::vector<std::string> LinesOfRow(int row) const;
+    // The lines row `row` draws when its item holds `data` in place of its own: a copy whose lines were
+    // built for another width.
+    std::vector<std::string> LinesOfRow(int row, const TStructItemData& data) const;
 
   private:
     // The colour marks of an item's heading row ("X#PC" and the mark).
@@ -53,6 +56,7 @@ class ResultsTable {
     void NumberChildren(TItemsData& group, bool subItems);
     // The mark of the first measurement numbered under `group`.
     char FirstChildMark(const TItemsData& group);
+    std::vector<std::string> LinesOfItemRow(int index, int row, const TStructItemData& data) const;
     // Index into items_ of the item whose rows hold `row`; -1 for none.
     int ItemIndexOfRow(int row) const;
 
