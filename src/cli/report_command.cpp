@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -15,6 +14,7 @@
 #include "core/base/language.h"
 #include "core/results/table/results_table.h"
 #include "paint/markup_renderer.h"
+#include "paint/report_page_metrics.h"
 #include "paint/results_report.h"
 
 namespace veltro::cli {
@@ -95,7 +95,7 @@ int ReportCommand(const CommandContext& context, const ProgramFolders& folders,
     } else {
         table.Refresh(nullptr, options.Selection.Detail, options.Selection.SubItems);
     }
-    if (QFontDatabase::families().isEmpty()) {
+    if (!ReportPageMetrics::FontsAvailable()) {
         std::cerr << LangText("msgReportNoFont_35") << "\n";
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QFontInfo>
 #include <cmath>
 #include <memory>
 
@@ -48,6 +49,12 @@ QFont ReportPageMetrics::FooterFont() {
 
 QFont ReportPageMetrics::CommentFont() {
     return ReportFont(10);
+}
+
+bool ReportPageMetrics::FontsAvailable() {
+    // Without a font file Qt still lists its generic families but resolves a font to none, and draws no
+    // text. Any fallback the system picks for the report's font will do.
+    return !QFontInfo(ValueFont()).family().isEmpty();
 }
 
 MeasureText ReportPageMetrics::Measure(const QFont& font) const {

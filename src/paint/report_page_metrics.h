@@ -36,6 +36,9 @@ class ReportPageMetrics {
     static QFont FooterFont();
     static QFont CommentFont();
 
+    // Whether the system has a font to draw the report's texts in (without one, pages come out blank).
+    static bool FontsAvailable();
+
     // The width of a text in `font` on the page, in dots.
     MeasureText Measure(const QFont& font) const;
     MeasureText MeasureFooter() const { return Measure(FooterFont()); }
