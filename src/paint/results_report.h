@@ -52,6 +52,9 @@ class ResultsReport {
     bool LayOut(const QPaintDevice& device, const QRect& frame, const ReportProgress& progress = {});
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    // Where the bands of page `index` (from 0) stand, from the top of the printable area.
+    const ReportPage& Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    const ReportBandHeights& Bands() const { return bands_; }
     // Which header texts were too long for the page at the last layout, as the message that says so.
     std::optional<LangKey> TooLongMessage() const { return tooLong_; }
 

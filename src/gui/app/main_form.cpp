@@ -27,6 +27,7 @@
 #include "gui/app/svg_picture.h"
 #include "gui/link/session_runner.h"
 #include "gui/reports/header_dialog.h"
+#include "gui/reports/report_preview.h"
 #include "gui/structure/child_form.h"
 #include "platform/texts.h"
 
@@ -147,6 +148,7 @@ void TfrmMainForm::CreateActions() {
     connect(mmFileClose, &QAction::triggered, this, &TfrmMainForm::mmFileCloseClick);
     connect(mmFileExit, &QAction::triggered, this, &QWidget::close);
     connect(mmFileHeadSetUp, &QAction::triggered, this, &TfrmMainForm::mmFileHeadSetUpClick);
+    connect(mmFilePreview, &QAction::triggered, this, &TfrmMainForm::mmFilePreviewClick);
     connect(mmConfigLanguage, &QAction::triggered, this, &TfrmMainForm::mmConfigLanguageClick);
     connect(mmWinCascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
     connect(mmWinHoriz, &QAction::triggered, this, [this] { TileDocuments(Qt::Vertical); });
@@ -364,6 +366,11 @@ void TfrmMainForm::mmFileMenuOpening() {
 void TfrmMainForm::mmFileHeadSetUpClick() {
     frmHeader->ShowModalFor(ActiveDocument());
     UpdateCommandStates();
+}
+
+void TfrmMainForm::mmFilePreviewClick() {
+    if (TfrmChildForm* document = ActiveDocument())
+        ReportPreview(this, *app_.Messages).Show(*document, frmHeader->ReportDate());
 }
 
 void TfrmMainForm::ModelEntryClick(const QString& key) {

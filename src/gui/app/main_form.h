@@ -67,6 +67,8 @@ class TfrmMainForm : public QMainWindow {
     void mmConfigLanguageClick();
     // Header Setup: the report header of the active document, or the stored header texts without one.
     void mmFileHeadSetUpClick();
+    // Light report Print Preview: the printed results report of the active document.
+    void mmFilePreviewClick();
     void mmConfigPortClick();
     void mmHelpContentsClick();
     void ModelEntryClick(const QString& key);

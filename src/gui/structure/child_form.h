@@ -64,8 +64,12 @@ class TfrmChildForm : public QWidget {
     // Numbers and lays out the results table for the selected item.
     void RefreshResults();
     const ResultsTable& Results() const { return table_; }
-    // The width, in characters of the table font, that inspection texts are wrapped to.
+    // The width, in characters of the table font, that inspection texts are wrapped to at the table's
+    // present width, and the width their lines were last built for.
     int WrapColumns() const;
+    int WrappedColumns() const { return wrapColumns_; }
+    // The renderer of the results table, which the printed report draws its rows with too.
+    MarkupRenderer& Renderer() { return *renderer_; }
     bool IsClosed() const { return closed_; }
     bool HasContent() const { return Tree().Root().ChildCount() > 0; }
 
