@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/model/item_tree.h"
+
+namespace veltro {
+
+class MarkupRenderer;
+
+// A large download shared by the benchmarks of the results table and the report: objects, boards and
+// fuses with 20 000 measurement items (four per fuse, 80 000 records), their display lines built as on
+// reading. Built once.
+inline constexpr int kMeasurementItems = 20000;
+ItemTree& Download();
+
+// The table's renderer over the symbol pictures of the source tree.
+MarkupRenderer& BenchRenderer();
+
+}  // namespace veltro
