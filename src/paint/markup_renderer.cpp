@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/results/markup/graph_scales.h"
+#include "core/results/table/results_table.h"
 #include "platform/texts.h"
 
 namespace veltro {
@@ -41,20 +42,6 @@ std::string LineData(const ParsedLine& line) {
     for (const TResultText& segment : line.Segments)
         data += segment.Text;
     return data;
-}
-
-// The digit of the row's "C" line; -1 when there is none.
-int ColourDigit(const std::vector<std::string>& lines) {
-    for (const std::string& text : lines) {
-        const ParsedLine line = ParseDisplayLine(text, MarkupTarget::Write);
-        if (line.Kind != 'C')
-            continue;
-        const std::string data = LineData(line);
-        if (!data.empty() && data.front() >= '0' && data.front() <= '9')
-            return data.front() - '0';
-        return -1;
-    }
-    return -1;
 }
 
 double Indent(int level, DetailLevel detail) {
@@ -102,7 +89,7 @@ QFont MarkupRenderer::SegmentFont(const TResultText& segment) const {
 QColor MarkupRenderer::Background(const std::vector<std::string>& lines, int column, bool selected) {
     if (selected)
         return QColor(kSelectedCell);
-    switch (ColourDigit(lines)) {
+    switch (RowColourDigit(lines)) {
         case 2:
             return QColor(kRowOrange);
         case 3:
@@ -150,7 +137,7 @@ void MarkupRenderer::RenderCell(QPainter& painter, const QRect& cell, const std:
                                 int column, DetailLevel detail, bool selected, RenderTarget target) {
     painter.save();
     // The printed report keeps white paper where the row names no colour.
-    const bool plainPaper = target == RenderTarget::Printer && ColourDigit(lines) < 0;
+    const bool plainPaper = target == RenderTarget::Printer && RowColourDigit(lines) < 0;
     if (!plainPaper)
         painter.fillRect(cell, Background(lines, column, selected && target == RenderTarget::Tabela));
     painter.setClipRect(cell, Qt::IntersectClip);

@@ -103,6 +103,17 @@ std::string LineData(const ParsedLine& line) {
 
 }  // namespace
 
+int RowColourDigit(const std::vector<std::string>& rowLines) {
+    for (const std::string& text : rowLines) {
+        const ParsedLine line = ParseDisplayLine(text, MarkupTarget::Write);
+        if (line.Kind != 'C')
+            continue;
+        const std::string data = LineData(line);
+        return !data.empty() && data.front() >= '0' && data.front() <= '9' ? data.front() - '0' : -1;
+    }
+    return -1;
+}
+
 void ResultsTable::Refresh(TItemsData* selected, DetailLevel detail, bool subItems) {
     items_.clear();
     firstRows_.clear();
@@ -216,12 +227,13 @@ std::vector<std::string> ResultsTable::LinesOfItemRow(int index, int row, const 
 }
 
 std::vector<std::string> ClipboardCells(const std::vector<std::string>& rowLines, int column,
-                                        DetailLevel detail) {
+                                        DetailLevel detail, bool colourTags) {
     std::vector<std::string> cells;
     for (const std::string& text : rowLines) {
         const ParsedLine line = ParseDisplayLine(text, MarkupTarget::ClipBrd);
         if (column == 0 && line.Kind == 'S') {
-            cells.push_back(ClipboardNumberCell(LineData(line), -1, false));
+            cells.push_back(
+                ClipboardNumberCell(LineData(line), colourTags ? RowColourDigit(rowLines) : -1, colourTags));
             break;  // the first number ends column 0
         }
         if (column == 1 && IsTextKind(line.Kind) && ShowsAtDetail(line.Level, detail))
@@ -231,7 +243,7 @@ std::vector<std::string> ClipboardCells(const std::vector<std::string>& rowLines
 }
 
 std::string CopyTableRectangle(const ResultsTable& table, int firstRow, int lastRow, int firstColumn,
-                               int lastColumn) {
+                               int lastColumn, bool colourTags) {
     std::string text;
     bool firstLine = true;
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -239,7 +251,7 @@ std::string CopyTableRectangle(const ResultsTable& table, int firstRow, int last
         std::vector<std::vector<std::string>> columns;
         std::size_t height = 0;
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            columns.push_back(ClipboardCells(lines, column, table.Detail()));
+            columns.push_back(ClipboardCells(lines, column, table.Detail(), colourTags));
             height = std::max(height, columns.back().size());
         }
         for (std::size_t gridRow = 0; gridRow < height; ++gridRow) {

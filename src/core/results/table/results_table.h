@@ -69,16 +69,21 @@ class ResultsTable {
     DetailLevel detail_ = DetailLevel::Full;
 };
 
-// The cells one table row gives in `column` when copied: column 0 the number of its "S" line, column 1
-// one cell per text line that shows at `detail`, each as the clipboard writes it.
+// The digit of a row's "C" line, which names its background colour; -1 when it has none.
+int RowColourDigit(const std::vector<std::string>& rowLines);
+
+// The cells one table row gives in `column` when copied: column 0 the number of its "S" line (with the
+// colour tag of its "C" line when `colourTags` is set), column 1 one cell per text line that shows at
+// `detail`, each as the clipboard writes it.
 std::vector<std::string> ClipboardCells(const std::vector<std::string>& rowLines, int column,
-                                        DetailLevel detail);
+                                        DetailLevel detail, bool colourTags = false);
 
 // The clipboard text of a rectangle of the table: rows `firstRow` … `lastRow`, columns `firstColumn` …
 // `lastColumn`. Every row lays its columns' cells side by side (a cell per line, rows of different columns
 // lined up); each grid row becomes one line of tab-separated cells, lines joined by CR LF, the last one
 // without.
+// With `colourTags` the numbers carry the colour tags of their rows.
 std::string CopyTableRectangle(const ResultsTable& table, int firstRow, int lastRow, int firstColumn,
-                               int lastColumn);
+                               int lastColumn, bool colourTags = false);
 
 }  // namespace veltro
