@@ -54,7 +54,7 @@ void BM_LayOutReport(benchmark::State& state) {
     SetReportPageLayout(writer);
     int pages = 0;
     for (auto _ : state) {
-        ResultsReport report(BenchRenderer(), table, Contents());
+        ReportPages report = MakeResultsReport(BenchRenderer(), table, Contents());
         report.LayOut(writer, ReportFrame(writer));
         pages = report.PageCount();
     }
@@ -76,7 +76,7 @@ void BM_WriteReportPdf(benchmark::State& state) {
         QPdfWriter writer(&file);
         writer.setResolution(600);
         SetReportPageLayout(writer);
-        ResultsReport report(BenchRenderer(), table, Contents());
+        ReportPages report = MakeResultsReport(BenchRenderer(), table, Contents());
         report.LayOut(writer, ReportFrame(writer));
         PaintReport(writer, report);
         pages = report.PageCount();

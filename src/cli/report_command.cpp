@@ -117,7 +117,7 @@ int ReportCommand(const CommandContext& context, const ProgramFolders& folders,
     ReportContents contents{project.Header, project.Identity,
                             QLocale::system().toString(options.Date, QLocale::ShortFormat),
                             project.Instrument.EditionKey, 0};
-    ResultsReport report(renderer, table, std::move(contents));
+    ReportPages report = MakeResultsReport(renderer, table, std::move(contents));
     interrupted = false;
     const auto previous = std::signal(SIGINT, Interrupt);
     const ReportProgress goOn = [](int, int) { return !interrupted; };

@@ -66,6 +66,13 @@ struct MarkupRenderer::Metrics {
     double LineHeight = 0;
 };
 
+QFont TableFont() {
+    QFont font(FindBaseFamily());
+    font.setPointSize(kDefaultPointSize);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
 MarkupRenderer::MarkupRenderer(QString symbolFolder)
     : baseFamily_(FindBaseFamily()), pictures_(std::move(symbolFolder)) {}
 

@@ -44,6 +44,10 @@ struct CellExtent {
     bool Printable = false;
 };
 
+// The results table's monospaced font at its default size: Courier New where it is installed, else
+// another fixed-pitch family, so that columns of result texts line up.
+QFont TableFont();
+
 // Draws the display lines of one measurement into a cell of the results
 // table: column 0 holds the row's number, column 1 the result texts and
 // graphs.

@@ -1,8 +1,8 @@
 #include "paint/report_page_metrics.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QFontInfo>
 #include <cmath>
 #include <memory>
 

@@ -80,7 +80,7 @@ void TestResultsReport::pageOneAsPictureShowsTitleRuleAndRows() {
     page.setDotsPerMeterX(dotsPerMeter);
     page.setDotsPerMeterY(dotsPerMeter);
     page.fill(Qt::white);
-    ResultsReport report(document_->Renderer(), document_->Results(), Contents());
+    ReportPages report = MakeResultsReport(document_->Renderer(), document_->Results(), Contents());
     const QRect frame = ReportFrame(page);
     QVERIFY(report.LayOut(page, frame));
     QVERIFY(report.PageCount() >= 2);
@@ -157,7 +157,7 @@ void TestResultsReport::previewShowsTheLaidOutPagesAndTellsTooLongOnce() {
     document_->Project.Header.Footer = std::string(400, 'W');
     QPrinter printer(QPrinter::HighResolution);
     SetReportPageLayout(printer);
-    ResultsReport report(document_->Renderer(), document_->Results(), Contents());
+    ReportPages report = MakeResultsReport(document_->Renderer(), document_->Results(), Contents());
     QVERIFY(report.LayOut(printer, ReportFrame(printer)));
 
     int pages = 0;
@@ -181,7 +181,7 @@ void TestResultsReport::failingPdfPrinterIsNamedAndLeavesNoFile() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(target);
     SetReportPageLayout(printer);
-    ResultsReport report(document_->Renderer(), document_->Results(), Contents());
+    ReportPages report = MakeResultsReport(document_->Renderer(), document_->Results(), Contents());
     ReportPreview preview(form_.get(), *app_->Messages);
     QVERIFY(!preview.Generate(report, printer));
     QCOMPARE(Messages(*app_).Shown.size(), 1);

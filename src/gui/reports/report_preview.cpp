@@ -19,7 +19,7 @@ void ReportPreview::Show(TfrmChildForm& document, QDate date) {
     ReportContents contents{document.Project.Header, document.Project.Identity,
                             QLocale::system().toString(date, QLocale::ShortFormat),
                             document.Project.Instrument.EditionKey, document.WrappedColumns()};
-    ResultsReport report(document.Renderer(), document.Results(), std::move(contents));
+    ReportPages report = MakeResultsReport(document.Renderer(), document.Results(), std::move(contents));
     QPrinter printer(QPrinter::HighResolution);
     SetReportPageLayout(printer);
     QPrintPreviewDialog dialog(&printer, parent_);
@@ -29,7 +29,7 @@ void ReportPreview::Show(TfrmChildForm& document, QDate date) {
     dialog.exec();
 }
 
-bool ReportPreview::Generate(ResultsReport& report, QPrinter& printer) {
+bool ReportPreview::Generate(ReportPages& report, QPrinter& printer) {
     QProgressDialog progress(Tr("msgReportPages_35"), Tr("btnCancel_8"), 0, 0, parent_);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);

@@ -9,7 +9,7 @@ class QWidget;
 namespace veltro {
 
 class MessageBoxes;
-class ResultsReport;
+class ReportPages;
 class TfrmChildForm;
 
 // Light report Print Preview: the printed results report of a document window's table (its selection,
@@ -25,7 +25,7 @@ class ReportPreview {
     // Lays the report out for `printer` and paints its pages on it: the preview's pages, or a print job
     // (a PDF file counts as a printer). A printer that fails is named in a message, and a PDF file it left
     // half-written is removed. False when it failed or was cancelled.
-    bool Generate(ResultsReport& report, QPrinter& printer);
+    bool Generate(ReportPages& report, QPrinter& printer);
 
   private:
     QWidget* parent_;
