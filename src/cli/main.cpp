@@ -149,6 +149,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::DownloadCommand(context, rest);
     if (command == "report")
         return veltro::cli::ReportCommand(context, folders, rest);
+    if (command == "pdf-report")
+        return veltro::cli::PdfReportCommand(context, folders, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     veltro::cli::PrintSynopses(std::cerr);
     return 2;

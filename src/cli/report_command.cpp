@@ -12,10 +12,12 @@
 #include "cli/table_selection.h"
 #include "cli/usage.h"
 #include "core/base/language.h"
+#include "core/reports/report_description.h"
 #include "core/results/table/results_table.h"
 #include "paint/markup_renderer.h"
 #include "paint/report_page_metrics.h"
 #include "paint/results_report.h"
+#include "platform/pdf_report_route.h"
 
 namespace veltro::cli {
 namespace {
@@ -27,7 +29,10 @@ struct ReportOptions {
     QString File;
     TableSelection Selection;
     QDate Date = QDate::currentDate();
+    // report: the PDF file; pdf-report: where the PDF and its description are published.
     QString Pdf;
+    QString Out;
+    QString Description;
 };
 
 bool ParseOptions(const QStringList& arguments, ReportOptions& options) {
@@ -46,17 +51,52 @@ bool ParseOptions(const QStringList& arguments, ReportOptions& options) {
         const QString& argument = arguments[i];
         if (i + 1 >= arguments.size())
             return false;
+        const QString& value = arguments[++i];
         if (argument == "--date") {
-            options.Date = QDate::fromString(arguments[++i], Qt::ISODate);
+            options.Date = QDate::fromString(value, Qt::ISODate);
             if (!options.Date.isValid())
                 return false;
         } else if (argument == "--pdf") {
-            options.Pdf = arguments[++i];
+            options.Pdf = value;
+        } else if (argument == "--out") {
+            options.Out = value;
+        } else if (argument == "--description") {
+            options.Description = value;
         } else {
             return false;
         }
     }
-    return !options.Pdf.isEmpty();
+    return true;
+}
+
+// The project of a report and the results table of its selection.
+struct ReportSource {
+    ProjectReadResult Opened;
+    ResultsTable Table;
+};
+
+// Opens the project and refreshes the table for the selection; prints the reason and gives nothing when
+// the file cannot be read or no item has the ID.
+std::optional<ReportSource> OpenReportSource(const CommandContext& context, const ReportOptions& options) {
+    std::optional<ProjectReadResult> opened = OpenProjectFile(context, options.File);
+    if (!opened)
+        return std::nullopt;
+    ReportSource source{std::move(*opened), {}};
+    TItemsData* selected = nullptr;
+    if (source.Opened.Project.Tree) {
+        selected = SelectedItem(*source.Opened.Project.Tree, options.Selection);
+        if (selected == nullptr)
+            return std::nullopt;
+    } else if (options.Selection.Item) {
+        std::cerr << LangText("msgCliNoSuchItem_35") << " " << *options.Selection.Item << "\n";
+        return std::nullopt;
+    }
+    source.Table.Refresh(selected, options.Selection.Detail, options.Selection.SubItems);
+    return source;
+}
+
+QString ReportDate(const ReportOptions& options) {
+    return QLocale::system().toString(options.Date, QLocale::ShortFormat);
 }
 
 // Ctrl+C while the report is made stops it between rows or pages, so the unfinished file is removed.
@@ -75,26 +115,16 @@ void PrintWriteError(const QString& reason) {
 int ReportCommand(const CommandContext& context, const ProgramFolders& folders,
                   const QStringList& arguments) {
     ReportOptions options;
-    if (!ParseOptions(arguments, options)) {
+    if (!ParseOptions(arguments, options) || options.Pdf.isEmpty() || !options.Out.isEmpty() ||
+        !options.Description.isEmpty()) {
         PrintCommandUsage(std::cerr, "report");
         return 2;
     }
-    std::optional<ProjectReadResult> opened = OpenProjectFile(context, options.File);
-    if (!opened)
+    std::optional<ReportSource> source = OpenReportSource(context, options);
+    if (!source)
         return 1;
-    ProjectData& project = opened->Project;
-    ResultsTable table;
-    if (project.Tree) {
-        TItemsData* selected = SelectedItem(*project.Tree, options.Selection);
-        if (selected == nullptr)
-            return 1;
-        table.Refresh(selected, options.Selection.Detail, options.Selection.SubItems);
-    } else if (options.Selection.Item) {
-        std::cerr << LangText("msgCliNoSuchItem_35") << " " << *options.Selection.Item << "\n";
-        return 1;
-    } else {
-        table.Refresh(nullptr, options.Selection.Detail, options.Selection.SubItems);
-    }
+    const ProjectData& project = source->Opened.Project;
+    const ResultsTable& table = source->Table;
     if (!ReportPageMetrics::FontsAvailable()) {
         std::cerr << LangText("msgReportNoFont_35") << "\n";
         return 1;
@@ -114,8 +144,7 @@ int ReportCommand(const CommandContext& context, const ProgramFolders& folders,
     SetReportPageLayout(writer);
 
     MarkupRenderer renderer(QDir(folders.Images()).filePath("symbols"));
-    ReportContents contents{project.Header, project.Identity,
-                            QLocale::system().toString(options.Date, QLocale::ShortFormat),
+    ReportContents contents{project.Header, project.Identity, ReportDate(options),
                             project.Instrument.EditionKey, 0};
     ReportPages report = MakeResultsReport(renderer, table, std::move(contents));
     interrupted = false;
@@ -137,7 +166,41 @@ int ReportCommand(const CommandContext& context, const ProgramFolders& folders,
         return 1;
     }
     std::cout << "pages: " << report.PageCount() << "\n";
-    return ExitStatusOf(*opened);
+    return ExitStatusOf(source->Opened);
+}
+
+int PdfReportCommand(const CommandContext& context, const ProgramFolders& folders,
+                     const QStringList& arguments) {
+    ReportOptions options;
+    if (!ParseOptions(arguments, options) || !options.Pdf.isEmpty()) {
+        PrintCommandUsage(std::cerr, "pdf-report");
+        return 2;
+    }
+    std::optional<ReportSource> source = OpenReportSource(context, options);
+    if (!source)
+        return 1;
+    if (source->Table.ItemCount() == 0) {
+        std::cerr << LangText("msgNoDatToExp_50") << "\n";
+        return 1;
+    }
+    const ProjectData& project = source->Opened.Project;
+    const std::string description = WriteReportDescription(
+        DescribeReport(project.Header, project.Identity, ReportDate(options).toStdString(), source->Table));
+    const QDir published(folders.PdfReport());
+    PdfReportRoute route(
+        folders.ProgramFile(PdfReportProgramName()),
+        {options.Out.isEmpty() ? published.filePath(kPdfReportName) : options.Out,
+         options.Description.isEmpty() ? published.filePath(kPdfDescriptionName) : options.Description});
+    interrupted = false;
+    const auto previous = std::signal(SIGINT, Interrupt);
+    const PdfReportOutcome outcome = route.Run(description, [] { return !interrupted; });
+    std::signal(SIGINT, previous);
+    if (outcome.Ended != PdfReportOutcome::Result::Published) {
+        if (!outcome.Message.isEmpty())
+            std::cerr << outcome.Message.toStdString() << "\n";
+        return 1;
+    }
+    return ExitStatusOf(source->Opened);
 }
 
 }  // namespace veltro::cli

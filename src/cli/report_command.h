@@ -14,4 +14,11 @@ namespace veltro::cli {
 // was. Needs a QGuiApplication.
 int ReportCommand(const CommandContext& context, const ProgramFolders& folders, const QStringList& arguments);
 
+// pdf-report FILE [--item ID] [--sub] [--level full|medium|low] [--date YYYY-MM-DD] [--out OUT.pdf]
+// [--description OUT.txt]: the PDF report route of the window's command without the viewer. The report
+// program of the program folder lays out the description; the PDF and the description are published in
+// "PDF_Report/" (or under the names given) only when the program made a complete PDF. Ctrl+C cancels.
+int PdfReportCommand(const CommandContext& context, const ProgramFolders& folders,
+                     const QStringList& arguments);
+
 }  // namespace veltro::cli

@@ -39,6 +39,13 @@ constexpr std::array kCommands{
         "Writes the printed results report of the selected item (default: the root) as the PDF file\n"
         "OUT.pdf: header, comments and footer from the project, the date (default: today) in the\n"
         "system's short date format. Prints the page count. OUT.pdf appears complete or not at all."},
+    CommandUsage{
+        "pdf-report",
+        "pdf-report FILE [--item ID] [--sub] [--level full|medium|low] [--date YYYY-MM-DD] [--out OUT.pdf] "
+        "[--description OUT.txt]",
+        "Makes the PDF report of the selected item through the report program of the program folder\n"
+        "(PDF_Report/report) and publishes the PDF and its description in PDF_Report/ (or as OUT.pdf\n"
+        "and OUT.txt) only when the program made a complete PDF. Ctrl+C cancels."},
     CommandUsage{"help", "help COMMAND", "Prints the synopsis and description of COMMAND."},
 };
 
