@@ -20,7 +20,12 @@ DescriptionRows::DescriptionRows(const std::vector<ReportDescription::TableLine>
     for (std::size_t i = 1; i < table.size(); ++i) {
         const QString number = Text(table[i].Number).trimmed();
         const QString result = Text(table[i].Result);
-        if (rows_.empty() || !number.isEmpty() || !result.startsWith(QLatin1Char(' '))) {
+        // An item's heading keeps the date line below it (the only unindented line that begins with a digit).
+        const bool dateOfHeading = !rows_.empty() && !rows_.back().Number.isEmpty() &&
+                                   rows_.back().Lines.size() == 1 && !result.isEmpty() &&
+                                   result.front().isDigit();
+        const bool continues = result.startsWith(QLatin1Char(' ')) || dateOfHeading;
+        if (rows_.empty() || !number.isEmpty() || !continues) {
             Row row;
             // "12 #EBA056": the number and the colour of its row.
             const qsizetype tag = number.indexOf(QLatin1String(" #"));

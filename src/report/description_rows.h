@@ -9,9 +9,10 @@
 
 namespace veltro {
 
-// The table lines of a report description as rows of the report: a row begins at a numbered line or at an
-// unindented result line (a measurement's heading), and takes the indented lines after it, so pages break
-// between measurements and inside one only when it is taller than a page. A numbered line shows its number
+// The table lines of a report description as rows of the report: a row begins at a numbered line (an
+// item's heading, with its date line) or at an unindented result line (a measurement's heading), and takes
+// the indented lines after it, so pages break between measurements and inside one only when it is taller
+// than a page. A numbered line shows its number
 // without the colour tag, its row tinted in the tag's colour.
 class DescriptionRows final : public ReportRows {
   public:
