@@ -27,6 +27,7 @@
 #include "gui/app/svg_picture.h"
 #include "gui/link/session_runner.h"
 #include "gui/reports/header_dialog.h"
+#include "gui/reports/pdf_report_command.h"
 #include "gui/reports/report_preview.h"
 #include "gui/structure/child_form.h"
 #include "platform/texts.h"
@@ -149,6 +150,10 @@ void TfrmMainForm::CreateActions() {
     connect(mmFileExit, &QAction::triggered, this, &QWidget::close);
     connect(mmFileHeadSetUp, &QAction::triggered, this, &TfrmMainForm::mmFileHeadSetUpClick);
     connect(mmFilePreview, &QAction::triggered, this, &TfrmMainForm::mmFilePreviewClick);
+    connect(mmFilePrintPROreporttoPDF, &QAction::triggered, this, [this] {
+        if (TfrmChildForm* document = ActiveDocument())
+            MakePdfReport(this, app_, *document, frmHeader->ReportDate());
+    });
     connect(mmConfigLanguage, &QAction::triggered, this, &TfrmMainForm::mmConfigLanguageClick);
     connect(mmWinCascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
     connect(mmWinHoriz, &QAction::triggered, this, [this] { TileDocuments(Qt::Vertical); });
