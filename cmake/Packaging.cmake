@@ -1,10 +1,12 @@
-# Installing and packaging: the programs in bin/, their data in share/veltro/, the desktop entry, the
+# Installing and packaging: the programs in bin/, their data and the PDF report program in share/veltro/, the desktop entry, the
 # icon in SVG and PNG sizes, the AppStream metainfo, the MIME types of project files and transfer logs,
 # and the manual pages of the command-line programs. CPack makes a Debian package and a .tar.gz of it.
 
 install(TARGETS veltro veltro-cli veltro-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(VELTRO_DATA_DEST ${CMAKE_INSTALL_DATADIR}/veltro)
+# The PDF report program is found in the program's data folder, where no user can replace it.
+install(TARGETS veltro-report RUNTIME DESTINATION ${VELTRO_DATA_DEST}/PDF_Report)
 install(FILES ${CMAKE_SOURCE_DIR}/data/Veltro_Main.ini ${CMAKE_SOURCE_DIR}/data/English.ini
               ${CMAKE_SOURCE_DIR}/data/Deutsch.ini DESTINATION ${VELTRO_DATA_DEST})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/images ${CMAKE_SOURCE_DIR}/data/help ${CMAKE_SOURCE_DIR}/data/sim
