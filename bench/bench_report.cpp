@@ -1,7 +1,8 @@
 // The printed results report of a large download: 20 000 measurement items under the root with "SUB
 // Items" at the full detail level, laid out for A4 and written as a PDF file page by page. Reported per
 // measurement, with the page count and the peak memory of the process, next to a walk over the same
-// items as the baseline.
+// items as the baseline. Then the PDF report route: the description, and the whole route through the
+// report program for a small site of 50 measurement items and for the large download.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -9,11 +10,14 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include "bench/large_download.h"
+#include "core/reports/report_description.h"
 #include "core/results/table/results_table.h"
 #include "paint/results_report.h"
+#include "platform/pdf_report_route.h"
 
 namespace veltro {
 namespace {
@@ -89,6 +93,54 @@ void BM_WriteReportPdf(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_WriteReportPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::string Description(ItemTree& tree) {
+    ResultsTable table;
+    table.Refresh(&tree.Root(), DetailLevel::Full, true);
+    const ReportContents contents = Contents();
+    return WriteReportDescription(
+        DescribeReport(contents.Header, contents.Identity, contents.Date.toStdString(), table));
+}
+
+void BM_DescribeReport(benchmark::State& state) {
+    ResultsTable table;
+    table.Refresh(&Download().Root(), DetailLevel::Full, true);
+    const ReportContents contents = Contents();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = WriteReportDescription(
+                    DescribeReport(contents.Header, contents.Identity, contents.Date.toStdString(), table))
+                    .size();
+    }
+    state.counters["description_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["s_per_measurement"] = benchmark::Counter(
+        kMeasurementItems, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DescribeReport)->Unit(benchmark::kMillisecond);
+
+// The whole route of Print PRO Report to PDF: description, the report program, publishing.
+void RunRoute(benchmark::State& state, ItemTree& tree, int measurementItems) {
+    const std::string description = Description(tree);
+    QTemporaryDir published;
+    PdfReportRoute route(VELTRO_REPORT_PROGRAM, {published.filePath("ExportForPDFPrint.pdf"),
+                                                 published.filePath("ExportForPDFPrint.txt")});
+    for (auto _ : state) {
+        if (route.Run(description, [] { return true; }).Ended != PdfReportOutcome::Result::Published)
+            state.SkipWithError("the report program made no PDF");
+    }
+    state.counters["s_per_measurement"] = benchmark::Counter(
+        measurementItems, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_PdfReportRouteSmallSite(benchmark::State& state) {
+    RunRoute(state, SmallDownload(), kSmallMeasurementItems);
+}
+BENCHMARK(BM_PdfReportRouteSmallSite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_PdfReportRouteLargeDownload(benchmark::State& state) {
+    RunRoute(state, Download(), kMeasurementItems);
+}
+BENCHMARK(BM_PdfReportRouteLargeDownload)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace veltro

@@ -25,17 +25,17 @@ TStructItemData Item(int32_t type, std::string name) {
     return item;
 }
 
-ItemTree LargeDownload() {
+ItemTree MakeDownload(int measurementItems) {
     ItemTree tree("All items");
     TResultsData scratch;
     int items = 0;
-    for (int object = 1; items < kMeasurementItems; ++object) {
+    for (int object = 1; items < measurementItems; ++object) {
         TItemsData& objectNode = tree.AddChild(tree.Root(), Item(1, "Object"));
-        for (int board = 1; board <= 10 && items < kMeasurementItems; ++board) {
+        for (int board = 1; board <= 10 && items < measurementItems; ++board) {
             TItemsData& boardNode = tree.AddChild(objectNode, Item(2, "Board"));
-            for (int fuse = 1; fuse <= 20 && items < kMeasurementItems; ++fuse) {
+            for (int fuse = 1; fuse <= 20 && items < measurementItems; ++fuse) {
                 TItemsData& fuseNode = tree.AddChild(boardNode, Item(5, "Fuse"));
-                for (int socket = 0; socket < 4 && items < kMeasurementItems; ++socket, ++items) {
+                for (int socket = 0; socket < 4 && items < measurementItems; ++socket, ++items) {
                     TStructItemData data = Item(kMeasurementType, "Socket");
                     data.ResText = {"X#PD12.03.2026  10:15:00"};
                     data.FPString = kRecords;
@@ -51,7 +51,12 @@ ItemTree LargeDownload() {
 }  // namespace
 
 ItemTree& Download() {
-    static ItemTree tree = LargeDownload();
+    static ItemTree tree = MakeDownload(kMeasurementItems);
+    return tree;
+}
+
+ItemTree& SmallDownload() {
+    static ItemTree tree = MakeDownload(kSmallMeasurementItems);
     return tree;
 }
 

@@ -11,6 +11,9 @@ class MarkupRenderer;
 // reading. Built once.
 inline constexpr int kMeasurementItems = 20000;
 ItemTree& Download();
+// The same kind of download with 50 measurement items, as a small site gives.
+inline constexpr int kSmallMeasurementItems = 50;
+ItemTree& SmallDownload();
 
 // The table's renderer over the symbol pictures of the source tree.
 MarkupRenderer& BenchRenderer();
