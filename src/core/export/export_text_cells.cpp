@@ -1,0 +1,24 @@
+#include "core/export/export_text_cells.h"
+
+namespace veltro {
+
+std::string SafeCell(std::string_view text, char delimiter, CellKind kind) {
+    std::string cell;
+    cell.reserve(text.size() + 1);
+    if (!text.empty()) {
+        const char first = text.front();
+        if (first == '=' || first == '@' || (kind == CellKind::PathOrDate && (first == '+' || first == '-')))
+            cell += '\'';
+    }
+    for (const char c : text) {
+        if (c == delimiter || c == '\r' || c == '\n')
+            cell += ' ';
+        else if (c == '"')
+            cell += '\'';
+        else
+            cell += c;
+    }
+    return cell;
+}
+
+}  // namespace veltro
