@@ -21,9 +21,9 @@ bool IsNotSet(std::string_view value, NotSetTest test);
 // value (other characters skipped) read as a number with "." or "," as decimal mark, multiplied by the
 // prefix letter found in the value ("G", "M", "k", "m", "u"; the last one counts) or, without one, by the
 // prefix the unit begins with ("G", "M", "k"), written in the shortest general format; a "<" or ">" is
-// kept in front, and a "-" before the first digit keeps the number negative (powers flow both ways). Without any prefix the digits are written as they stand. An empty value stays
-// empty; a value without digits, or whose number cannot be read or scales beyond the range of numbers,
-// keeps its text.
+// kept in front, and a "-" before the first digit keeps the number negative (powers flow both ways). Without
+// any prefix the digits are written as they stand. An empty value stays empty; a value without digits, or
+// whose number cannot be read or scales beyond the range of numbers, keeps its text.
 std::string NormalisedValue(std::string_view value, std::string_view unit);
 
 // A fuse time in seconds written in milliseconds (the number × 1000 in the shortest general format); a

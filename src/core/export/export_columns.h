@@ -22,14 +22,14 @@ using RecordCondition = bool (*)(const ExportRecord& record);
 
 // What a cell makes of its quantity's value, as bits; none writes the value as decoded.
 namespace cell {
-inline constexpr uint16_t kDashLimit = 1;            // a limit "-" gives an empty cell
-inline constexpr uint16_t kFuseType = 2;             // a fuse type "*F" gives an empty cell
-inline constexpr uint16_t kMilliseconds = 4;         // a time in seconds is written in ms
+inline constexpr uint16_t kDashLimit = 1;              // a limit "-" gives an empty cell
+inline constexpr uint16_t kFuseType = 2;               // a fuse type "*F" gives an empty cell
+inline constexpr uint16_t kMilliseconds = 4;           // a time in seconds is written in ms
 inline constexpr uint16_t kMillisecondsBehindRcd = 8;  // … for loop records behind an RCD only
-inline constexpr uint16_t kNormalised = 16;          // a plain number (see NormalisedValue)
-inline constexpr uint16_t kNormalisedBehindRcd = 32;  // … for loop records behind an RCD only
-inline constexpr uint16_t kCutLast = 64;             // without the last character
-inline constexpr uint16_t kRcdType = 128;            // the short form of the RCD type
+inline constexpr uint16_t kNormalised = 16;            // a plain number (see NormalisedValue)
+inline constexpr uint16_t kNormalisedBehindRcd = 32;   // … for loop records behind an RCD only
+inline constexpr uint16_t kCutLast = 64;               // without the last character
+inline constexpr uint16_t kRcdType = 128;              // the short form of the RCD type
 }  // namespace cell
 
 // How a heading is made of the group's function text (F), the column's insert (I), label (L) and units (U).

@@ -21,7 +21,8 @@ std::size_t CharacterLength(unsigned char lead) {
 std::string EncodeByCharacter(std::string_view line, const CodePageConverter& converter) {
     std::string bytes;
     for (std::size_t i = 0; i < line.size();) {
-        const std::size_t length = std::min(CharacterLength(static_cast<unsigned char>(line[i])), line.size() - i);
+        const std::size_t length =
+            std::min(CharacterLength(static_cast<unsigned char>(line[i])), line.size() - i);
         const std::string_view character = line.substr(i, length);
         const std::string encoded = converter.FromUtf8(character);
         bytes += converter.ToUtf8(encoded) == character ? encoded : "_";

@@ -122,7 +122,8 @@ NotSetTest NotSetTestOf(const ExportGroup& group, const ExportColumn& column) {
 // What a record writes in a column; empty where the column does not apply to the record.
 std::string CellText(const ExportRecord& record, const ExportGroup& group, const ExportColumn& column,
                      std::size_t index) {
-    if ((group.Variant != nullptr && !group.Variant(record)) || (column.When != nullptr && !column.When(record)))
+    if ((group.Variant != nullptr && !group.Variant(record)) ||
+        (column.When != nullptr && !column.When(record)))
         return {};
     if (column.List != ListColumn::None)
         return ListCell(record, column.List, index);
@@ -130,7 +131,8 @@ std::string CellText(const ExportRecord& record, const ExportGroup& group, const
     const std::string_view value = quantity.Value;
     const uint16_t rules = column.Rules;
     if (value.empty() || IsNotSet(value, NotSetTestOf(group, column)) ||
-        ((rules & cell::kDashLimit) != 0 && value == "-") || ((rules & cell::kFuseType) != 0 && value == "*F"))
+        ((rules & cell::kDashLimit) != 0 && value == "-") ||
+        ((rules & cell::kFuseType) != 0 && value == "*F"))
         return {};
     const bool behindRcd = IsLoopBehindRcd(record);
     if ((rules & cell::kRcdType) != 0)
@@ -149,7 +151,8 @@ bool IsHarmonicColumn(const ExportColumn& column) {
 }
 
 std::string Heading(const ExportGroup& group, const ExportColumn& column, std::size_t index) {
-    std::string heading = group.FunctionKey.empty() ? std::string(group.Function) : LangText(group.FunctionKey);
+    std::string heading =
+        group.FunctionKey.empty() ? std::string(group.Function) : LangText(group.FunctionKey);
     std::string units;
     for (std::string_view rest = column.Units; !rest.empty();) {
         const std::size_t blank = rest.find(' ');
@@ -239,8 +242,8 @@ struct PlannedColumn {
     std::size_t Index;
 };
 
-std::vector<PlannedColumn> PlanColumns(const std::vector<const TItemsData*>& items, std::string_view editionKey,
-                                       TResultsData& scratch) {
+std::vector<PlannedColumn> PlanColumns(const std::vector<const TItemsData*>& items,
+                                       std::string_view editionKey, TResultsData& scratch) {
     const ColumnTable& table = Table();
     const std::span<const ExportGroup> groups = ExportGroups();
     std::vector<char> flags(table.FlagCount, 0);
@@ -288,8 +291,8 @@ std::string ExportResultsText(const ExportSource& source, const ExportFormat& fo
     const char d = format.Delimiter;
 
     const InstrumentIdentity& identity = source.Identity;
-    std::string text = SafeCell(identity.InstrName + "?" + identity.Model + "?" + identity.SerialNumber, d,
-                                CellKind::Value);
+    std::string text =
+        SafeCell(identity.InstrName + "?" + identity.Model + "?" + identity.SerialNumber, d, CellKind::Value);
     text += d;
     text += "Date/Time";
     text += d;
@@ -301,21 +304,23 @@ std::string ExportResultsText(const ExportSource& source, const ExportFormat& fo
 
     const TItemsData* rowItem = nullptr;
     std::string itemCells;  // the path and date cells of the item the rows belong to
-    ForEachRecord(items, source.EditionKey, *scratch, [&](const TItemsData& item, const ExportRecord& record) {
-        if (&item != rowItem) {
-            rowItem = &item;
-            itemCells = SafeCell(PathOf(item), d, CellKind::PathOrDate) + d +
-                        SafeCell(DateOf(item.Data), d, CellKind::PathOrDate) + d;
-        }
-        std::string row = itemCells;
-        for (const PlannedColumn& column : columns) {
-            row += SafeCell(CellText(record, *column.Group, *column.Column, column.Index), d, CellKind::Value);
-            row += d;
-        }
-        std::ranges::replace(row, '.', ',');
-        text += row;
-        text += format.LineEnd;
-    });
+    ForEachRecord(items, source.EditionKey, *scratch,
+                  [&](const TItemsData& item, const ExportRecord& record) {
+                      if (&item != rowItem) {
+                          rowItem = &item;
+                          itemCells = SafeCell(PathOf(item), d, CellKind::PathOrDate) + d +
+                                      SafeCell(DateOf(item.Data), d, CellKind::PathOrDate) + d;
+                      }
+                      std::string row = itemCells;
+                      for (const PlannedColumn& column : columns) {
+                          row += SafeCell(CellText(record, *column.Group, *column.Column, column.Index), d,
+                                          CellKind::Value);
+                          row += d;
+                      }
+                      std::ranges::replace(row, '.', ',');
+                      text += row;
+                      text += format.LineEnd;
+                  });
     return text;
 }
 

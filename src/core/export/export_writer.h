@@ -16,9 +16,9 @@ struct ExportFormat {
 
 // What an export needs of the document besides its results table.
 struct ExportSource {
-    const ResultsTable& Table;            // as last refreshed for the current selection
+    const ResultsTable& Table;           // as last refreshed for the current selection
     const InstrumentIdentity& Identity;  // the header line names the instrument
-    std::string_view EditionKey;          // the regional variant the records decode with
+    std::string_view EditionKey;         // the regional variant the records decode with
 };
 
 // The export text (UTF-8) of the measurement items the results table numbers: a header line naming the

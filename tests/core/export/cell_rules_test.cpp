@@ -38,18 +38,13 @@ TEST(NormalisedValue, ScalesByThePrefixOfTheValueOrElseOfTheUnit) {
         const char* Unit;
         std::string Cell;
     } cases[] = {
-        {"1.5", "kOhm", "1500"},
-        {"<0,01", "MOhm", "<10000"},
-        {"2.2k", "Ohm", "2200"},
-        {"2.2k", "MOhm", "2200"},  // the value's own prefix counts
-        {"1.5m", "A", "0.0015"},
-        {">999", "GOhm", ">999000000000"},
+        {"1.5", "kOhm", "1500"},    {"<0,01", "MOhm", "<10000"},
+        {"2.2k", "Ohm", "2200"},    {"2.2k", "MOhm", "2200"},  // the value's own prefix counts
+        {"1.5m", "A", "0.0015"},    {">999", "GOhm", ">999000000000"},
         {"-1.5k", "W", "-1500"},  // a power flowing back stays negative
         {"230", "V", "230"},      // nothing to scale: the digits as they stand
-        {"0,5", "A", "0,5"},
-        {"", "kW", ""},
-        {"-", "kW", "-"},
-        {"OL", "MOhm", "OL"},
+        {"0,5", "A", "0,5"},        {"", "kW", ""},
+        {"-", "kW", "-"},           {"OL", "MOhm", "OL"},
         {"1.2.3", "kOhm", "1.2.3"},  // no number: the text as decoded
     };
     for (const auto& c : cases)
