@@ -128,6 +128,14 @@ void PrintText(const ProjectData& project) {
 
 }  // namespace
 
+TItemsData* FindItemById(ItemTree& tree, int id) {
+    for (TItemsData* node : tree.DepthFirst()) {
+        if (!node->IsRoot() && node->Data.ID == id)
+            return node;
+    }
+    return nullptr;
+}
+
 int TreeCommand(const CommandContext& context, const QStringList& arguments) {
     const bool json = arguments.size() == 2 && arguments[1] == "--json";
     if (arguments.size() != 1 && !json) {

@@ -35,6 +35,9 @@ std::optional<ProjectReadResult> OpenProjectFile(const CommandContext& context, 
 // 0 for a project read to its end, kExitPartial for one read in part.
 int ExitStatusOf(const ProjectReadResult& opened);
 
+// The item of the tree with the ID `id`; nullptr when there is none (the root has no ID).
+TItemsData* FindItemById(ItemTree& tree, int id);
+
 // tree FILE [--json]: the items of a project file, depth-first.
 int TreeCommand(const CommandContext& context, const QStringList& arguments);
 // convert IN OUT: reads IN and saves it as a project file of the current version.

@@ -52,14 +52,6 @@ bool ParseOptions(const QStringList& arguments, ShowOptions& options) {
     return true;
 }
 
-TItemsData* FindItem(ItemTree& tree, int id) {
-    for (TItemsData* node : tree.DepthFirst()) {
-        if (!node->IsRoot() && node->Data.ID == id)
-            return node;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int ShowCommand(const CommandContext& context, const QStringList& arguments) {
@@ -76,7 +68,7 @@ int ShowCommand(const CommandContext& context, const QStringList& arguments) {
     ItemTree& tree = *opened->Project.Tree;
     TItemsData* selected = &tree.Root();
     if (options.Item) {
-        selected = FindItem(tree, *options.Item);
+        selected = FindItemById(tree, *options.Item);
         if (selected == nullptr) {
             std::cerr << LangText("msgCliNoSuchItem_35") << " " << *options.Item << "\n";
             return 1;

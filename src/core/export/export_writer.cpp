@@ -7,6 +7,7 @@
 
 #include "core/base/language.h"
 #include "core/export/export_columns.h"
+#include "core/export/export_encoding.h"
 #include "core/export/export_text_cells.h"
 #include "core/results/decode/quantity_list.h"
 #include "core/results/decode/result_decoder.h"
@@ -322,6 +323,11 @@ std::string ExportResultsText(const ExportSource& source, const ExportFormat& fo
                       text += format.LineEnd;
                   });
     return text;
+}
+
+std::string ExportFileBytes(const ExportSource& source, const ExportFormat& format,
+                            const CodePageConverter& converter) {
+    return EncodeExportText(ExportResultsText(source, format), converter);
 }
 
 }  // namespace veltro

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/code_page.h"
 #include "core/model/report_header.h"
 #include "core/results/table/results_table.h"
 
@@ -27,5 +28,9 @@ struct ExportSource {
 // delimiter; "." becomes "," in the rows. Nothing numbered gives an empty text. The records are decoded
 // into values of the export's own, so the document stays as it is.
 std::string ExportResultsText(const ExportSource& source, const ExportFormat& format);
+
+// The bytes of the export file: the export text in the converter's code page (see EncodeExportText).
+std::string ExportFileBytes(const ExportSource& source, const ExportFormat& format,
+                            const CodePageConverter& converter);
 
 }  // namespace veltro
