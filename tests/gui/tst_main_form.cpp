@@ -260,7 +260,7 @@ void TestMainForm::commandStatesFollowDocuments() {
     form->mmFileMenuOpening();
     QVERIFY(form->mmFileClose->isEnabled());
     // Commands whose work is not in the program yet stay disabled.
-    for (QAction* command : {form->mmFilePreview, form->mmFileExport})
+    for (QAction* command : {form->mmFilePreview, form->mmFileDrawGraph})
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
     // The download works for Auto Find and every model (record by record, binary records …).
     for (const char* model : {"KT510", "KT850"}) {

@@ -11,11 +11,10 @@
 namespace veltro {
 namespace {
 
-// The printed and PDF reports, graphs, export and the instrument data window are not part of the
-// program yet. (The download is enabled for the models whose variant is built.)
-constexpr std::array<std::string_view, 6> kNotYetBuilt = {"mmFilePreview",   "mmFilePrintPROreporttoPDF",
-                                                          "mmFileDrawGraph", "mmFileShowTable",
-                                                          "mmFileExport",    "mmInstrData"};
+// The printed and PDF reports, graphs and the instrument data window are not part of the program yet. (The
+// download is enabled for the models whose variant is built.)
+constexpr std::array<std::string_view, 5> kNotYetBuilt = {
+    "mmFilePreview", "mmFilePrintPROreporttoPDF", "mmFileDrawGraph", "mmFileShowTable", "mmInstrData"};
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
 #include "gui/app/texts.h"
+#include "gui/export/export_dialog.h"
 #include "gui/link/session_runner.h"
 #include "gui/reports/header_dialog.h"
 #include "gui/structure/child_form.h"
@@ -81,6 +82,7 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
 
     frmLanguage_ = new TfrmLanguage(app_, this);
     frmHeader = new TfrmHeader(app_, this);
+    frmExport = new TfrmExport(this);
     CreateLinkWindows();
     if (!app_.Folders.WorkingBesideProgram)
         statusBar()->showMessage(Tr("msgDataFolder_35").replace('\n', ' ') + " " + app_.Folders.Working);
@@ -136,6 +138,7 @@ void TfrmMainForm::CreateActions() {
     SetMoveUpDownImage();
 
     connect(mmFileOpen, &QAction::triggered, this, &TfrmMainForm::mmFileOpenClick);
+    connect(mmFileExport, &QAction::triggered, this, &TfrmMainForm::mmFileExportClick);
     connect(mmFileSave, &QAction::triggered, this, [this] {
         if (TfrmChildForm* document = ActiveDocument())
             SaveDocument(*document);
