@@ -135,7 +135,8 @@ std::string CellText(const ExportRecord& record, const ExportGroup& group, const
         ((rules & cell::kDashLimit) != 0 && value == "-") ||
         ((rules & cell::kFuseType) != 0 && value == "*F"))
         return {};
-    const bool behindRcd = IsLoopBehindRcd(record);
+    const bool behindRcd =
+        (rules & (cell::kNormalisedBehindRcd | cell::kMillisecondsBehindRcd)) != 0 && IsLoopBehindRcd(record);
     if ((rules & cell::kRcdType) != 0)
         return RcdTypeCell(value);
     if ((rules & cell::kCutLast) != 0)
