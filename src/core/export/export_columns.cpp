@@ -684,46 +684,52 @@ constexpr ExportColumn kModuleArray[] = {
 };
 
 using Parts = std::array<std::span<const ExportColumn>, 3>;
+
+// The family record `Member` of the decoded values.
+template <auto Member>
+const FamilySettings& Of(const TResultsData& data) {
+    return data.*Member;
+}
 constexpr NotSetTest kContains = NotSetTest::Contains;
 constexpr NotSetTest kStartsWith = NotSetTest::StartsWith;
 
 const ExportGroup kGroups[] = {
-    {"Funct_VOLT", {}, Parts{kVoltage}},
-    {"Funct_ISO_PV", {}, Parts{kPvInsulation}},
-    {"Funct_ISO_MNS", {}, Parts{kRocMinusColumns}},
-    {"Funct_ISO_PLS", {}, Parts{kRocPlusColumns}},
-    {"Funct_R-ISO", {}, Parts{kInsulation}},
-    {"labRCD_15", {}, Parts{kRcd}},
-    {"Funct_Z-LOOP", {}, Parts{kLoopZ, kPlainLoopPhases, kLoopRest}, IsPlainLoop},
-    {"Funct_ZsRCD", {}, Parts{kLoopZ, kRcdLoopPhases, kLoopRest}, IsLoopBehindRcd},
-    {"Funct_Z-LINE", {}, Parts{kLine}},
-    {{}, "dU", Parts{kVoltageDrop}},
-    {"Funct_R-LowOhm", {}, Parts{kContinuityR, kLowOhmPolarity, kContinuityRest}, IsLowOhm},
-    {"Funct_CONT", {}, Parts{kContinuityR, {}, kContinuityRest}, IsContinuity},
-    {"Funct_EARTH", {}, Parts{kEarth}},
-    {"Funct_CURRENT", {}, Parts{kCurrent}},
-    {"Funct_ILLUM", {}, Parts{kIlluminance}},
-    {"Funct_VOLTAGE", {}, Parts{kHighVoltage}, nullptr, kContains},
-    {"Funct_INSUL-RES", {}, Parts{kInsulationTest}, nullptr, kContains},
-    {"Funct_DIAGN-TEST", {}, Parts{kDiagnosis}, nullptr, kContains},
-    {"Funct_STEP-VOLT", {}, Parts{kStepVoltageTest}, nullptr, kContains},
-    {"Funct_WITH-VOLT", {}, Parts{kWithstand}, nullptr, kContains},
-    {"Funct_CONTVOLT", {}, Parts{kTouchVoltage}},
-    {"Funct_STEPVOLT", {}, Parts{kStepVoltage}},
-    {"Funct_RESIST", {}, Parts{kResistance}, nullptr, kStartsWith},
-    {"Funct_VOLT", {}, Parts{kMicroVoltage}, nullptr, kStartsWith},
-    {"Funct_UIf", {}, Parts{kPowerAnalysis}, nullptr, kStartsWith},
-    {"Funct_POWER", {}, Parts{kPower}, nullptr, kStartsWith},
-    {"Funct_ENERGY", {}, Parts{kEnergy}, nullptr, kStartsWith},
-    {"Funct_HARMONICS", {}, Parts{kHarmonics}, nullptr, kStartsWith},
-    {"Funct_SCOPE", {}, Parts{kWave}, nullptr, kStartsWith},
-    {"Funct_PANEL", {}, Parts{kPanel}, nullptr, kStartsWith},
-    {"Funct_UoIsc", {}, Parts{kOpenCircuit}, nullptr, kStartsWith},
-    {"Funct_UI", {}, Parts{kCurve}, nullptr, kStartsWith},
-    {"Funct_INVERT", {}, Parts{kInverter}, nullptr, kStartsWith},
-    {"Funct_ENV", {}, Parts{kEnvironment}, nullptr, kStartsWith},
-    {{}, "Module", Parts{kModule}, nullptr, kStartsWith},
-    {{}, {}, Parts{kModuleArray}, nullptr, kStartsWith},
+    {"Funct_VOLT", {}, Of<&D::Volt>, Parts{kVoltage}},
+    {"Funct_ISO_PV", {}, Of<&D::Iso>, Parts{kPvInsulation}},
+    {"Funct_ISO_MNS", {}, Of<&D::Iso>, Parts{kRocMinusColumns}},
+    {"Funct_ISO_PLS", {}, Of<&D::Iso>, Parts{kRocPlusColumns}},
+    {"Funct_R-ISO", {}, Of<&D::Iso>, Parts{kInsulation}},
+    {"labRCD_15", {}, Of<&D::Rcd>, Parts{kRcd}},
+    {"Funct_Z-LOOP", {}, Of<&D::ZLoop>, Parts{kLoopZ, kPlainLoopPhases, kLoopRest}, IsPlainLoop},
+    {"Funct_ZsRCD", {}, Of<&D::ZLoop>, Parts{kLoopZ, kRcdLoopPhases, kLoopRest}, IsLoopBehindRcd},
+    {"Funct_Z-LINE", {}, Of<&D::ZLine>, Parts{kLine}},
+    {{}, "dU", Of<&D::ZLine>, Parts{kVoltageDrop}},
+    {"Funct_R-LowOhm", {}, Of<&D::Cont>, Parts{kContinuityR, kLowOhmPolarity, kContinuityRest}, IsLowOhm},
+    {"Funct_CONT", {}, Of<&D::Cont>, Parts{kContinuityR, {}, kContinuityRest}, IsContinuity},
+    {"Funct_EARTH", {}, Of<&D::Earth>, Parts{kEarth}},
+    {"Funct_CURRENT", {}, Of<&D::Current>, Parts{kCurrent}},
+    {"Funct_ILLUM", {}, Of<&D::Sensor>, Parts{kIlluminance}},
+    {"Funct_VOLTAGE", {}, Of<&D::VoltTo>, Parts{kHighVoltage}, nullptr, kContains},
+    {"Funct_INSUL-RES", {}, Of<&D::IsoTo>, Parts{kInsulationTest}, nullptr, kContains},
+    {"Funct_DIAGN-TEST", {}, Of<&D::DiagnTo>, Parts{kDiagnosis}, nullptr, kContains},
+    {"Funct_STEP-VOLT", {}, Of<&D::StepVTo>, Parts{kStepVoltageTest}, nullptr, kContains},
+    {"Funct_WITH-VOLT", {}, Of<&D::WithstTo>, Parts{kWithstand}, nullptr, kContains},
+    {"Funct_CONTVOLT", {}, Of<&D::ContVolt>, Parts{kTouchVoltage}},
+    {"Funct_STEPVOLT", {}, Of<&D::StepVolt>, Parts{kStepVoltage}},
+    {"Funct_RESIST", {}, Of<&D::ResMicro>, Parts{kResistance}, nullptr, kStartsWith},
+    {"Funct_VOLT", {}, Of<&D::VoltMicro>, Parts{kMicroVoltage}, nullptr, kStartsWith},
+    {"Funct_UIf", {}, Of<&D::UIf>, Parts{kPowerAnalysis}, nullptr, kStartsWith},
+    {"Funct_POWER", {}, Of<&D::Power>, Parts{kPower}, nullptr, kStartsWith},
+    {"Funct_ENERGY", {}, Of<&D::Power>, Parts{kEnergy}, nullptr, kStartsWith},
+    {"Funct_HARMONICS", {}, Of<&D::Power>, Parts{kHarmonics}, nullptr, kStartsWith},
+    {"Funct_SCOPE", {}, Of<&D::Power>, Parts{kWave}, nullptr, kStartsWith},
+    {"Funct_PANEL", {}, Of<&D::Solar>, Parts{kPanel}, nullptr, kStartsWith},
+    {"Funct_UoIsc", {}, Of<&D::Solar>, Parts{kOpenCircuit}, nullptr, kStartsWith},
+    {"Funct_UI", {}, Of<&D::Solar>, Parts{kCurve}, nullptr, kStartsWith},
+    {"Funct_INVERT", {}, Of<&D::Solar>, Parts{kInverter}, nullptr, kStartsWith},
+    {"Funct_ENV", {}, Of<&D::Solar>, Parts{kEnvironment}, nullptr, kStartsWith},
+    {{}, "Module", Of<&D::Solar>, Parts{kModule}, nullptr, kStartsWith},
+    {{}, {}, Of<&D::Solar>, Parts{kModuleArray}, nullptr, kStartsWith},
 };
 
 }  // namespace

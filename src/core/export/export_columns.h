@@ -78,6 +78,8 @@ struct ExportColumn {
 struct ExportGroup {
     std::string_view FunctionKey;  // language key of the heading's first part
     std::string_view Function;     // the first part as written, for groups without a key
+    // The family record the group's quantities belong to: only records of its codes fill the group.
+    const FamilySettings& (*Family)(const TResultsData& data);
     std::array<std::span<const ExportColumn>, 3> Parts;
     RecordCondition Variant = nullptr;
     NotSetTest NotSet = NotSetTest::Equals;

@@ -34,6 +34,9 @@ std::string EncodeByCharacter(std::string_view line, const CodePageConverter& co
 }  // namespace
 
 std::string EncodeExportText(std::string_view text, const CodePageConverter& converter) {
+    // The Windows code pages keep ASCII as it is.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     const std::string whole = converter.FromUtf8(text);
     if (converter.ToUtf8(whole) == text)
         return whole;

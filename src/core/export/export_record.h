@@ -5,10 +5,12 @@
 
 namespace veltro {
 
-// One result record as the export sees it: its decoded values, its function code and sub-function, and the
-// measurement item it belongs to (for the item's curve).
+// One result record as the export sees it: its decoded values, the family record its function code fills
+// (none for an unknown code), its function code and sub-function, and the measurement item it belongs to
+// (for the item's curve).
 struct ExportRecord {
     const TResultsData& Data;
+    const FamilySettings* Family = nullptr;
     int Code = 0;
     int SubFunction = 0;
     const TStructItemData& Item;

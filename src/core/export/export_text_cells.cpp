@@ -2,9 +2,7 @@
 
 namespace veltro {
 
-std::string SafeCell(std::string_view text, char delimiter, CellKind kind) {
-    std::string cell;
-    cell.reserve(text.size() + 1);
+void AppendSafeCell(std::string& cell, std::string_view text, char delimiter, CellKind kind) {
     if (!text.empty()) {
         const char first = text.front();
         if (first == '=' || first == '@' || (kind == CellKind::PathOrDate && (first == '+' || first == '-')))
@@ -18,7 +16,6 @@ std::string SafeCell(std::string_view text, char delimiter, CellKind kind) {
         else
             cell += c;
     }
-    return cell;
 }
 
 }  // namespace veltro

@@ -25,6 +25,8 @@ struct TableColumn {
 
 struct ColumnTable {
     std::vector<TableColumn> Columns;
+    // Where each group's columns begin in Columns, and the end of the last group.
+    std::vector<std::size_t> GroupStarts;
     std::size_t FlagCount = 0;
 };
 
@@ -34,6 +36,7 @@ const ColumnTable& Table() {
         std::vector<const ExportColumn*> flagged;  // the column behind each flag
         const std::span<const ExportGroup> groups = ExportGroups();
         for (std::size_t g = 0; g < groups.size(); ++g) {
+            built.GroupStarts.push_back(built.Columns.size());
             for (const std::span<const ExportColumn> part : groups[g].Parts) {
                 for (const ExportColumn& column : part) {
                     auto found = std::ranges::find(flagged, &column);
@@ -45,6 +48,7 @@ const ColumnTable& Table() {
                 }
             }
         }
+        built.GroupStarts.push_back(built.Columns.size());
         built.FlagCount = flagged.size();
         return built;
     }();
@@ -121,17 +125,27 @@ NotSetTest NotSetTestOf(const ExportGroup& group, const ExportColumn& column) {
 }
 
 // What a record writes in a column; empty where the column does not apply to the record.
+// Whether the group takes values from the record's family record.
+bool FillsGroup(const ExportRecord& record, const ExportGroup& group) {
+    return &group.Family(record.Data) == record.Family;
+}
+
+bool Applies(const ExportRecord& record, const ExportGroup& group, const ExportColumn& column) {
+    return (group.Variant == nullptr || group.Variant(record)) &&
+           (column.When == nullptr || column.When(record));
+}
+
 std::string CellText(const ExportRecord& record, const ExportGroup& group, const ExportColumn& column,
                      std::size_t index) {
-    if ((group.Variant != nullptr && !group.Variant(record)) ||
-        (column.When != nullptr && !column.When(record)))
+    if (!FillsGroup(record, group))
         return {};
     if (column.List != ListColumn::None)
-        return ListCell(record, column.List, index);
+        return Applies(record, group, column) ? ListCell(record, column.List, index) : std::string();
+    // Most columns hold nothing for a record; the value is looked at before the record's variant.
     const QuantityText quantity = column.Quantity(record.Data);
     const std::string_view value = quantity.Value;
     const uint16_t rules = column.Rules;
-    if (value.empty() || IsNotSet(value, NotSetTestOf(group, column)) ||
+    if (value.empty() || !Applies(record, group, column) || IsNotSet(value, NotSetTestOf(group, column)) ||
         ((rules & cell::kDashLimit) != 0 && value == "-") ||
         ((rules & cell::kFuseType) != 0 && value == "*F"))
         return {};
@@ -230,9 +244,9 @@ void ForEachRecord(const std::vector<const TItemsData*>& items, std::string_view
             const DecodeResult decoded = DecodeRecord(text, item->Data.ProtVer, editionKey, scratch);
             if (!decoded.IsRecord)
                 continue;
-            const FamilySettings* settings = DecodedSettings(scratch, decoded.Code);
-            use(*item, ExportRecord{scratch, decoded.Code, settings != nullptr ? settings->SubFunction : -1,
-                                    item->Data});
+            const FamilySettings* family = DecodedSettings(scratch, decoded.Code);
+            use(*item, ExportRecord{scratch, family, decoded.Code,
+                                    family != nullptr ? family->SubFunction : -1, item->Data});
         }
     }
 }
@@ -253,12 +267,15 @@ std::vector<PlannedColumn> PlanColumns(const std::vector<const TItemsData*>& ite
     std::size_t harmonics = 0;
     ForEachRecord(items, editionKey, scratch, [&](const TItemsData&, const ExportRecord& record) {
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            if (groups[g].Variant == nullptr || groups[g].Variant(record))
-                groupSeen[g] = 1;
-        }
-        for (const TableColumn& column : table.Columns) {
-            if (flags[column.Flag] == 0 && !CellText(record, groups[column.Group], *column.Column, 0).empty())
-                flags[column.Flag] = 1;
+            if (!FillsGroup(record, groups[g]) ||
+                (groups[g].Variant != nullptr && !groups[g].Variant(record)))
+                continue;
+            groupSeen[g] = 1;
+            for (std::size_t c = table.GroupStarts[g]; c < table.GroupStarts[g + 1]; ++c) {
+                const TableColumn& column = table.Columns[c];
+                if (flags[column.Flag] == 0 && !CellText(record, groups[g], *column.Column, 0).empty())
+                    flags[column.Flag] = 1;
+            }
         }
         if (IsHarmonics(record)) {
             harmonics = std::max({harmonics, record.Data.Power.VoltageHarmonics.size(),
@@ -268,13 +285,11 @@ std::vector<PlannedColumn> PlanColumns(const std::vector<const TItemsData*>& ite
     std::vector<PlannedColumn> planned;
     for (const TableColumn& column : table.Columns) {
         const ExportGroup& group = groups[column.Group];
-        const bool occurs = column.Column->List == ListColumn::VoltageHarmonics ||
-                                    column.Column->List == ListColumn::CurrentHarmonics
-                                ? harmonics > 0
-                                : flags[column.Flag] != 0;
+        const bool harmonic = IsHarmonicColumn(*column.Column);
+        const bool occurs = harmonic ? harmonics > 0 : flags[column.Flag] != 0;
         if (!occurs || groupSeen[column.Group] == 0)
             continue;
-        const std::size_t count = IsHarmonicColumn(*column.Column) ? harmonics : 1;
+        const std::size_t count = harmonic ? harmonics : 1;
         for (std::size_t index = 0; index < count; ++index)
             planned.push_back({&group, column.Column, index});
     }
@@ -293,30 +308,35 @@ std::string ExportResultsText(const ExportSource& source, const ExportFormat& fo
     const char d = format.Delimiter;
 
     const InstrumentIdentity& identity = source.Identity;
-    std::string text =
-        SafeCell(identity.InstrName + "?" + identity.Model + "?" + identity.SerialNumber, d, CellKind::Value);
+    std::string text;
+    AppendSafeCell(text, identity.InstrName + "?" + identity.Model + "?" + identity.SerialNumber, d,
+                   CellKind::Value);
     text += d;
     text += "Date/Time";
     text += d;
     for (const PlannedColumn& column : columns) {
-        text += SafeCell(Heading(*column.Group, *column.Column, column.Index), d, CellKind::Value);
+        AppendSafeCell(text, Heading(*column.Group, *column.Column, column.Index), d, CellKind::Value);
         text += d;
     }
     text += format.LineEnd;
 
     const TItemsData* rowItem = nullptr;
     std::string itemCells;  // the path and date cells of the item the rows belong to
+    std::string row;
     ForEachRecord(items, source.EditionKey, *scratch,
                   [&](const TItemsData& item, const ExportRecord& record) {
                       if (&item != rowItem) {
                           rowItem = &item;
-                          itemCells = SafeCell(PathOf(item), d, CellKind::PathOrDate) + d +
-                                      SafeCell(DateOf(item.Data), d, CellKind::PathOrDate) + d;
+                          itemCells.clear();
+                          AppendSafeCell(itemCells, PathOf(item), d, CellKind::PathOrDate);
+                          itemCells += d;
+                          AppendSafeCell(itemCells, DateOf(item.Data), d, CellKind::PathOrDate);
+                          itemCells += d;
                       }
-                      std::string row = itemCells;
+                      row = itemCells;
                       for (const PlannedColumn& column : columns) {
-                          row += SafeCell(CellText(record, *column.Group, *column.Column, column.Index), d,
-                                          CellKind::Value);
+                          AppendSafeCell(row, CellText(record, *column.Group, *column.Column, column.Index),
+                                         d, CellKind::Value);
                           row += d;
                       }
                       std::ranges::replace(row, '.', ',');

@@ -127,8 +127,11 @@ TEST(SafeCell, DelimitersLineEndsQuotesAndFormulasAreDefused) {
         {"-", '\t', CellKind::Value, "-"},
         {"-1.5", '\t', CellKind::Value, "-1.5"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SafeCell(c.Text, c.Delimiter, c.Kind), c.Cell) << c.Text;
+    for (const auto& c : cases) {
+        std::string cell = "|";  // appended to what the row holds
+        AppendSafeCell(cell, c.Text, c.Delimiter, c.Kind);
+        EXPECT_EQ(cell, std::string("|") + c.Cell) << c.Text;
+    }
 }
 
 }  // namespace

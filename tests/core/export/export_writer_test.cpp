@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/decode/result_decoder.h"
 #include "support/marked_language.h"
 
 namespace veltro {
@@ -310,26 +311,18 @@ TEST_F(ExportTest, WaveSamplesAndCompleteCurvesFillOneCellEach) {
     const std::string head = "F;66;5;0;45;44;9;8.8;36;35;8.5;8.4;306;294;1;1;800;25;" + module;
     TItemsData& curve = Measurement(tree.Root(), "Curve", {head + "2;40;41;1;2;42;43;3;4;1.5k;2;3;4;"});
     TItemsData& broken = Measurement(tree.Root(), "Broken", {head + "2;40;41;1;2;42;43;3;4;1.5k;"});
-    for (TItemsData* item : {&curve, &broken}) {
-        item->Data.SolarGraph.DeclaredPoints = 2;
-        for (int p = 0; p < 2; ++p) {
-            TGraph_Piont& point = item->Data.SolarGraph.Points.emplace_back();
-            point.UMeasured.Value = std::to_string(40 + p);
-            point.IMeasured.Value = std::to_string(1 + p);
-            point.UStc.Value = std::to_string(42 + p);
-            point.IStc.Value = std::to_string(3 + p);
-            point.PMeasured = {p == 0 ? "1.5" : "2", p == 0 ? "kW" : "W"};
-            point.PStc = {std::to_string(3 + p), "W"};
-        }
-    }
-    broken.Data.SolarGraph.Points.back().PStc.Value.clear();
+    // The curves as reading the project fills them.
+    TResultsData scratch;
+    for (TItemsData* item : {&curve, &broken})
+        DecodeRecord(item->Data.FPString.front(), 1, "", scratch, &item->Data.SolarGraph);
+    ASSERT_EQ(broken.Data.SolarGraph.DeclaredPoints, 2);
     const auto rows = Filled(Export(tree.Root()));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].at("<Funct_SCOPE>  (U1 ... Un) [<Unit_V>]"), "1?2?");
     EXPECT_EQ(rows[0].at("<Funct_SCOPE>  (I1 ... In) [<Unit_A>]"), "0,5?0,6?");
     EXPECT_EQ(rows[1].at("<Funct_UI>  Graph U [<Unit_V>]"), "40?41?");
     EXPECT_EQ(rows[1].at("<Funct_UI>  Graph I [<Unit_A>]"), "1?2?");
-    EXPECT_EQ(rows[1].at("<Funct_UI>  Graph P [<Unit_W>]"), "1500?2?");
+    EXPECT_EQ(rows[1].at("<Funct_UI>  Graph P [<Unit_W>]"), "1500?2?");  // the measured powers
     EXPECT_EQ(rows[1].at("<Funct_UI>  Graph Ustc [<Unit_V>]"), "42?43?");
     EXPECT_EQ(rows[1].at("<Funct_UI>  Graph Istc [<Unit_A>]"), "3?4?");
     EXPECT_EQ(rows[1].at("<Funct_UI>  Graph Pstc [<Unit_W>]"), "3?4?");
