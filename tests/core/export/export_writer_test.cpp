@@ -172,7 +172,7 @@ TEST_F(ExportTest, EachRecordFillsTheColumnsOfItsVariant) {
            {"<labRCD_15>  Idn [<Unit_mA>]", "30"},
            {"<labRCD_15>  <Quant_type>", "G / 0"},
            {"<labRCD_15>  Ulim [<Unit_V>]", "50,0"}},
-          {{"<labRCD_15>  t [<Unit_ms>]", "0,025"},
+          {{"<labRCD_15>  t [<Unit_ms>]", "25"},  // sent in seconds
            {"<labRCD_15>  Uc [<Unit_V>]", "2,1"},
            {"<labRCD_15>  Idn [<Unit_mA>]", "30"},
            {"<labRCD_15>  <Quant_type>", "S"},
