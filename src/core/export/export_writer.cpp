@@ -5,9 +5,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/base/language.h"
+#include "core/export/export_cell_text.h"
 #include "core/export/export_columns.h"
 #include "core/export/export_encoding.h"
+#include "core/export/export_headings.h"
 #include "core/export/export_text_cells.h"
 #include "core/results/decode/quantity_list.h"
 #include "core/results/decode/result_decoder.h"
@@ -53,143 +54,6 @@ const ColumnTable& Table() {
         return built;
     }();
     return table;
-}
-
-std::string JoinCurve(const TGraphData_Solar& curve, ListColumn list) {
-    std::string cell;
-    for (const TGraph_Piont& point : curve.Points) {
-        switch (list) {
-            case ListColumn::CurveUMeasured:
-                cell += point.UMeasured.Value;
-                break;
-            case ListColumn::CurveIMeasured:
-                cell += point.IMeasured.Value;
-                break;
-            case ListColumn::CurvePMeasured:
-                cell += NormalisedValue(point.PMeasured.Value, point.PMeasured.Unit);
-                break;
-            case ListColumn::CurveUStc:
-                cell += point.UStc.Value;
-                break;
-            case ListColumn::CurveIStc:
-                cell += point.IStc.Value;
-                break;
-            default:
-                cell += NormalisedValue(point.PStc.Value, point.PStc.Unit);
-                break;
-        }
-        cell += '?';
-    }
-    return cell;
-}
-
-std::string JoinSamples(const std::vector<TResultValue>& samples) {
-    std::string cell;
-    for (const TResultValue& sample : samples)
-        cell += sample.Value + "?";
-    return cell;
-}
-
-// The cell of a list column; `index` is the harmonic of a harmonic column.
-std::string ListCell(const ExportRecord& record, ListColumn list, std::size_t index) {
-    const TFunct_POWER& power = record.Data.Power;
-    const auto harmonic = [&](const std::vector<TResultValue>& values) {
-        return IsHarmonics(record) && index < values.size() ? values[index].Value : std::string();
-    };
-    switch (list) {
-        case ListColumn::None:
-            return {};
-        case ListColumn::VoltageHarmonics:
-            return harmonic(power.VoltageHarmonics);
-        case ListColumn::CurrentHarmonics:
-            return harmonic(power.CurrentHarmonics);
-        case ListColumn::VoltageWave:
-            return JoinSamples(power.VoltageSamples);
-        case ListColumn::CurrentWave:
-            return JoinSamples(power.CurrentSamples);
-        default:
-            return JoinCurve(record.Item.SolarGraph, list);
-    }
-}
-
-NotSetTest NotSetTestOf(const ExportGroup& group, const ExportColumn& column) {
-    switch (column.NotSet) {
-        case ColumnNotSet::OfGroup:
-            return group.NotSet;
-        case ColumnNotSet::Equals:
-            return NotSetTest::Equals;
-        case ColumnNotSet::StartsWith:
-            return NotSetTest::StartsWith;
-    }
-    return group.NotSet;
-}
-
-// What a record writes in a column; empty where the column does not apply to the record.
-// Whether the group takes values from the record's family record.
-bool FillsGroup(const ExportRecord& record, const ExportGroup& group) {
-    return &group.Family(record.Data) == record.Family;
-}
-
-bool Applies(const ExportRecord& record, const ExportGroup& group, const ExportColumn& column) {
-    return (group.Variant == nullptr || group.Variant(record)) &&
-           (column.When == nullptr || column.When(record));
-}
-
-std::string CellText(const ExportRecord& record, const ExportGroup& group, const ExportColumn& column,
-                     std::size_t index) {
-    if (!FillsGroup(record, group))
-        return {};
-    if (column.List != ListColumn::None)
-        return Applies(record, group, column) ? ListCell(record, column.List, index) : std::string();
-    // Most columns hold nothing for a record; the value is looked at before the record's variant.
-    const QuantityText quantity = column.Quantity(record.Data);
-    const std::string_view value = quantity.Value;
-    const uint16_t rules = column.Rules;
-    if (value.empty() || !Applies(record, group, column) || IsNotSet(value, NotSetTestOf(group, column)) ||
-        ((rules & cell::kDashLimit) != 0 && value == "-") ||
-        ((rules & cell::kFuseType) != 0 && value == "*F"))
-        return {};
-    const bool behindRcd =
-        (rules & (cell::kNormalisedBehindRcd | cell::kMillisecondsBehindRcd)) != 0 && IsLoopBehindRcd(record);
-    if ((rules & cell::kRcdType) != 0)
-        return RcdTypeCell(value);
-    if ((rules & cell::kCutLast) != 0)
-        return WithoutLastCharacter(value);
-    if ((rules & cell::kNormalised) != 0 || ((rules & cell::kNormalisedBehindRcd) != 0 && behindRcd))
-        return NormalisedValue(value, quantity.Unit);
-    if ((rules & cell::kMilliseconds) != 0 || ((rules & cell::kMillisecondsBehindRcd) != 0 && behindRcd))
-        return MillisecondsValue(value, quantity.Unit);
-    return std::string(value);
-}
-
-bool IsHarmonicColumn(const ExportColumn& column) {
-    return column.List == ListColumn::VoltageHarmonics || column.List == ListColumn::CurrentHarmonics;
-}
-
-std::string Heading(const ExportGroup& group, const ExportColumn& column, std::size_t index) {
-    std::string heading =
-        group.FunctionKey.empty() ? std::string(group.Function) : LangText(group.FunctionKey);
-    std::string units;
-    for (std::string_view rest = column.Units; !rest.empty();) {
-        const std::size_t blank = rest.find(' ');
-        units += LangText(rest.substr(0, blank));
-        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    }
-    const std::string bracket = units.empty() ? std::string() : " [" + units + "]";
-    switch (column.Form) {
-        case HeadingForm::Label:
-            heading += std::string(column.Insert) + std::string(column.Label);
-            if (IsHarmonicColumn(column))
-                heading += std::to_string(index);
-            return heading + bracket;
-        case HeadingForm::Key:
-            return heading + std::string(column.Insert) + "  " + LangText(column.Label) + bracket;
-        case HeadingForm::KeyTight:
-            return heading + "  " + LangText(column.Label) + "[" + units + "]";
-        case HeadingForm::KeyCut:
-            return heading + "  " + WithoutLastCharacter(LangText(column.Label));
-    }
-    return heading;
 }
 
 // The numbered measurement items in tree order.
@@ -315,7 +179,7 @@ std::string ExportResultsText(const ExportSource& source, const ExportFormat& fo
     text += "Date/Time";
     text += d;
     for (const PlannedColumn& column : columns) {
-        AppendSafeCell(text, Heading(*column.Group, *column.Column, column.Index), d, CellKind::Value);
+        AppendSafeCell(text, ColumnHeading(*column.Group, *column.Column, column.Index), d, CellKind::Value);
         text += d;
     }
     text += format.LineEnd;
