@@ -25,6 +25,8 @@ TStructItemData Item(int32_t type, std::string name) {
     return item;
 }
 
+}  // namespace
+
 ItemTree MakeDownload(int measurementItems) {
     ItemTree tree("All items");
     TResultsData scratch;
@@ -47,8 +49,6 @@ ItemTree MakeDownload(int measurementItems) {
     }
     return tree;
 }
-
-}  // namespace
 
 ItemTree& Download() {
     static ItemTree tree = MakeDownload(kMeasurementItems);

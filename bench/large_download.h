@@ -11,6 +11,8 @@ class MarkupRenderer;
 // reading. Built once.
 inline constexpr int kMeasurementItems = 20000;
 ItemTree& Download();
+// A new download of that kind with `measurementItems` measurement items.
+ItemTree MakeDownload(int measurementItems);
 // The same kind of download with 50 measurement items, as a small site gives.
 inline constexpr int kSmallMeasurementItems = 50;
 ItemTree& SmallDownload();

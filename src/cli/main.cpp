@@ -13,6 +13,7 @@
 
 #include "cli/decode_command.h"
 #include "cli/download_command.h"
+#include "cli/export_command.h"
 #include "cli/identify_command.h"
 #include "cli/project_commands.h"
 #include "cli/report_command.h"
@@ -143,6 +144,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::DecodeCommand(rest);
     if (command == "show")
         return veltro::cli::ShowCommand(context, rest);
+    if (command == "export")
+        return veltro::cli::ExportCommand(context, rest);
     if (command == "identify")
         return veltro::cli::IdentifyCommand(rest);
     if (command == "download")

@@ -28,6 +28,11 @@ constexpr std::array kCommands{
         "it on the clipboard; --sub takes the items of every group below it, --width wraps inspection\n"
         "texts to N characters (80 by default)."},
     CommandUsage{
+        "export", "export FILE [--item ID] [--sub] [--delimiter tab|semicolon] [--eol crlf|cr|lf] --out OUT",
+        "Writes the results of the selected item (default: the root) as the text file File > Export\n"
+        "writes: a header line, then one row per result record with a column for every quantity\n"
+        "that occurs. --sub takes the items of every group below it; TAB and CR LF by default."},
+    CommandUsage{
         "identify", "identify --port P [--baud B] [--model KEY]",
         "Identifies the instrument connected to port P: its identity fields, edition key and model."},
     CommandUsage{"download", "download --port P [--baud B] [--model KEY] --out FILE",

@@ -23,6 +23,7 @@ const std::map<std::string, std::set<std::string>> kAllowedBelow = {
     {"results", {"model", "base"}},
     {"reports", {"results", "structure", "model", "base"}},
     {"link", {"results", "structure", "model", "base"}},
+    {"export", {"results", "model", "base"}},
     {"app", {"link", "reports", "results", "structure", "model", "base"}},
 };
 

@@ -31,6 +31,9 @@ class RecordingFileDialogs final : public FileDialogs {
     QString SaveFileName(QWidget*, const QString&, const QString& proposed) override {
         return Next(proposed);
     }
+    QString ExportFileName(QWidget*, const QString&, const QString& proposed) override {
+        return Next(proposed);
+    }
 
     QStringList Proposed;
     std::deque<QString> Paths;

@@ -262,7 +262,7 @@ void TestMainForm::commandStatesFollowDocuments() {
     QVERIFY(form->mmFilePreview->isEnabled());
     QVERIFY(form->mmFilePrintPROreporttoPDF->isEnabled());
     // Commands whose work is not in the program yet stay disabled.
-    for (QAction* command : {form->mmFileExport})
+    for (QAction* command : {form->mmFileDrawGraph})
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
     // The download works for Auto Find and every model (record by record, binary records …).
     for (const char* model : {"KT510", "KT850"}) {

@@ -33,6 +33,8 @@ struct SolarCurveScale {
 
 // A recorded PV current-voltage curve, filled by the decoding of a U-I record of the item.
 struct TGraphData_Solar {
+    // The number of points the record declares; fewer points are held when the record breaks off.
+    int32_t DeclaredPoints = 0;
     SolarCurveScale Measured, Stc;
     std::vector<TGraph_Piont> Points;
 };

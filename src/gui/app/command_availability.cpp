@@ -11,10 +11,10 @@
 namespace veltro {
 namespace {
 
-// Graphs, export and the instrument data window are not part of the program yet. (The download is
-// enabled for the models whose variant is built.)
-constexpr std::array<std::string_view, 4> kNotYetBuilt = {"mmFileDrawGraph", "mmFileShowTable",
-                                                          "mmFileExport", "mmInstrData"};
+// Graphs and the instrument data window are not part of the program yet. (The download is enabled for
+// the models whose variant is built.)
+constexpr std::array<std::string_view, 3> kNotYetBuilt = {"mmFileDrawGraph", "mmFileShowTable",
+                                                          "mmInstrData"};
 
 }  // namespace
 

@@ -8,12 +8,26 @@ QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& title, const
     return QFileDialog::getOpenFileName(parent, title, folder, kProjectFileFilter);
 }
 
-QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& proposed) {
-    QFileDialog dialog(parent, title, proposed, kProjectFileFilter);
+namespace {
+
+// A save dialog that asks before it overwrites a file.
+QString SaveDialog(QWidget* parent, const QString& title, const QString& proposed, const char* filter,
+                   const char* suffix) {
+    QFileDialog dialog(parent, title, proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("VTO");
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(proposed);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace
+
+QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& proposed) {
+    return SaveDialog(parent, title, proposed, kProjectFileFilter, "VTO");
+}
+
+QString QtFileDialogs::ExportFileName(QWidget* parent, const QString& title, const QString& proposed) {
+    return SaveDialog(parent, title, proposed, kExportFileFilter, "txt");
 }
 
 }  // namespace veltro

@@ -25,6 +25,7 @@
 #include "gui/app/language_dialog.h"
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
+#include "gui/export/export_dialog.h"
 #include "gui/link/session_runner.h"
 #include "gui/reports/header_dialog.h"
 #include "gui/reports/pdf_report_command.h"
@@ -83,6 +84,7 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
 
     frmLanguage_ = new TfrmLanguage(app_, this);
     frmHeader = new TfrmHeader(app_, this);
+    frmExport = new TfrmExport(this);
     CreateLinkWindows();
     if (!app_.Folders.WorkingBesideProgram)
         statusBar()->showMessage(Tr("msgDataFolder_35").replace('\n', ' ') + " " + app_.Folders.Working);
@@ -138,6 +140,7 @@ void TfrmMainForm::CreateActions() {
     SetMoveUpDownImage();
 
     connect(mmFileOpen, &QAction::triggered, this, &TfrmMainForm::mmFileOpenClick);
+    connect(mmFileExport, &QAction::triggered, this, &TfrmMainForm::mmFileExportClick);
     connect(mmFileSave, &QAction::triggered, this, [this] {
         if (TfrmChildForm* document = ActiveDocument())
             SaveDocument(*document);

@@ -25,6 +25,7 @@ namespace veltro {
 class SessionRunner;
 class TfrmChildForm;
 class TfrmCOM_Port;
+class TfrmExport;
 class TfrmHeader;
 class TfrmLanguage;
 class TfrmTransfering;
@@ -73,6 +74,8 @@ class TfrmMainForm : public QMainWindow {
     void mmHelpContentsClick();
     void ModelEntryClick(const QString& key);
     void DownLoadNewINSTRExecute();
+    // File > Export...: the results the active document's table shows, as a delimited text file.
+    void mmFileExportClick();
     // File and Window menus fill themselves each time they open.
     void mmFileMenuOpening();
     void mmWindowMenuOpening();
@@ -170,6 +173,7 @@ class TfrmMainForm : public QMainWindow {
     TfrmTransfering* frmTransfering = nullptr;
     TfrmCOM_Port* frmCOM_Port = nullptr;
     TfrmHeader* frmHeader = nullptr;
+    TfrmExport* frmExport = nullptr;
 };
 
 }  // namespace veltro

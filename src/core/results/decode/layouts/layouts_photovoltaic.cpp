@@ -236,8 +236,10 @@ void ReadCurvePart(DecodeContext& context, Solar& solar, int field, std::string_
     }
     if (field == countField) {
         solar.CurvePoints = FieldNumber(text).value_or(0);
-        if (context.Curve != nullptr)
+        if (context.Curve != nullptr) {
             ResetCurve(*context.Curve);
+            context.Curve->DeclaredPoints = solar.CurvePoints;
+        }
         return;
     }
     const int64_t n = solar.CurvePoints;
