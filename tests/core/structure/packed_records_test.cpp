@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/link/download/ra/packed_records.h"
+#include "core/structure/packed_records.h"
 
 namespace veltro {
 namespace {

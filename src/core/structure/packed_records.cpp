@@ -1,4 +1,4 @@
-#include "core/link/download/ra/packed_records.h"
+#include "core/structure/packed_records.h"
 
 #include <algorithm>
 #include <array>
