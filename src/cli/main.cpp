@@ -12,6 +12,7 @@
 #include "cli/decode_command.h"
 #include "cli/download_command.h"
 #include "cli/identify_command.h"
+#include "cli/import_command.h"
 #include "cli/project_commands.h"
 #include "cli/show_command.h"
 #include "cli/usage.h"
@@ -128,6 +129,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::IdentifyCommand(rest);
     if (command == "download")
         return veltro::cli::DownloadCommand(context, rest);
+    if (command == "import")
+        return veltro::cli::ImportCommand(context, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     veltro::cli::PrintSynopses(std::cerr);
     return 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <string>
 #include <string_view>
 
 #include "core/base/code_page.h"
@@ -16,5 +17,9 @@ bool IsTransferLogName(std::string_view path);
 // download names them. Opening that file (OpenProject) makes the document, as for any project file: its
 // edition follows the identification the log records.
 TransferLogConversion ImportTransferLog(std::istream& log, const CodePageConverter& converter);
+
+// What the user is told about a log that did not convert whole: that it is no transfer log (the file's
+// name follows the text), or the line where it ends early; empty for a log converted whole.
+std::string TransferLogEndMessage(const TransferLogConversion& conversion);
 
 }  // namespace veltro
