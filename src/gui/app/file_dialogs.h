@@ -21,7 +21,9 @@ class QtFileDialogs final : public FileDialogs {
     QString SaveFileName(QWidget* parent, const QString& title, const QString& proposed) override;
 };
 
-// Both dialogs show project files only.
+// Both dialogs show project files; the open dialog offers transfer logs as its second choice, which it
+// imports.
 inline constexpr const char* kProjectFileFilter = "Veltro Files (*.VTO)";
+QString OpenFileFilter();
 
 }  // namespace veltro
