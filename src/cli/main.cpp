@@ -15,6 +15,7 @@
 #include "cli/download_command.h"
 #include "cli/export_command.h"
 #include "cli/identify_command.h"
+#include "cli/import_command.h"
 #include "cli/project_commands.h"
 #include "cli/report_command.h"
 #include "cli/show_command.h"
@@ -154,6 +155,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::ReportCommand(context, folders, rest);
     if (command == "pdf-report")
         return veltro::cli::PdfReportCommand(context, folders, rest);
+    if (command == "import")
+        return veltro::cli::ImportCommand(context, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     veltro::cli::PrintSynopses(std::cerr);
     return 2;

@@ -4,13 +4,14 @@
 #include <QSaveFile>
 #include <iostream>
 
+#include "cli/import_command.h"
 #include "cli/json_text.h"
 #include "cli/usage.h"
+#include "core/app/transfer_log_import.h"
 #include "core/base/language.h"
 #include "core/structure/project_writer.h"
 
 namespace veltro::cli {
-namespace {}  // namespace
 
 OpenContext CommandOpenContext(const CommandContext& context, int wrapColumns) {
     return OpenContext{context.Pages, context.ConfiguredCodePage, LangText("AllItems_15"),
@@ -22,8 +23,10 @@ void PrintReadError(const ProjectReadError& error) {
               << LangText("lbLine_15") << " " << error.LineNumber << ": " << error.LineText << "\n";
 }
 
-std::optional<ProjectReadResult> OpenProjectFile(const CommandContext& context, const QString& path,
-                                                 int wrapColumns) {
+std::optional<OpenedFile> OpenProjectFile(const CommandContext& context, const QString& path,
+                                          int wrapColumns) {
+    if (IsTransferLogName(path.toStdString()))
+        return ImportLogFile(context, path, wrapColumns);
     QFile file(path);
     if (!file.exists()) {
         std::cerr << LangText("msgFileNotExist_35") << " " << path.toStdString() << "\n";
@@ -34,9 +37,8 @@ std::optional<ProjectReadResult> OpenProjectFile(const CommandContext& context, 
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    ProjectReadResult result =
-        OpenProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                    CommandOpenContext(context, wrapColumns));
+    OpenedFile result{OpenProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                  CommandOpenContext(context, wrapColumns))};
     if (result.Error)
         PrintReadError(*result.Error);
     return result;
@@ -44,6 +46,24 @@ std::optional<ProjectReadResult> OpenProjectFile(const CommandContext& context, 
 
 int ExitStatusOf(const ProjectReadResult& opened) {
     return opened.Error ? kExitPartial : 0;
+}
+
+int ExitStatusOf(const OpenedFile& opened) {
+    return opened.LogEndedEarly ? kExitPartial : ExitStatusOf(static_cast<const ProjectReadResult&>(opened));
+}
+
+bool SaveProjectFile(const CommandContext& context, const ProjectData& project, const QString& path) {
+    const int codePage = project.FileCodePage != 0 ? project.FileCodePage : context.ConfiguredCodePage;
+    const ProjectWriteResult written = WriteProject(project, *context.Pages.ForCodePage(codePage));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) !=
+            static_cast<qint64>(written.Bytes.size()) ||
+        !out.commit()) {
+        std::cerr << LangText("msgWriteError_35") << " " << path.toStdString() << "\n";
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -134,7 +154,7 @@ int TreeCommand(const CommandContext& context, const QStringList& arguments) {
         PrintCommandUsage(std::cerr, "tree");
         return 2;
     }
-    const std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);
+    const std::optional<OpenedFile> opened = OpenProjectFile(context, arguments[0]);
     if (!opened)
         return 1;
     const ProjectData& project = opened->Project;
@@ -148,20 +168,11 @@ int ConvertCommand(const CommandContext& context, const QStringList& arguments) 
         PrintCommandUsage(std::cerr, "convert");
         return 2;
     }
-    const std::optional<ProjectReadResult> opened = OpenProjectFile(context, arguments[0]);
+    const std::optional<OpenedFile> opened = OpenProjectFile(context, arguments[0]);
     if (!opened)
         return 1;
-    const ProjectData& project = opened->Project;
-    const int codePage = project.FileCodePage != 0 ? project.FileCodePage : context.ConfiguredCodePage;
-    const ProjectWriteResult written = WriteProject(project, *context.Pages.ForCodePage(codePage));
-    QSaveFile out(arguments[1]);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) !=
-            static_cast<qint64>(written.Bytes.size()) ||
-        !out.commit()) {
-        std::cerr << LangText("msgWriteError_35") << " " << arguments[1].toStdString() << "\n";
+    if (!SaveProjectFile(context, opened->Project, arguments[1]))
         return 1;
-    }
     return ExitStatusOf(*opened);
 }
 

@@ -26,14 +26,27 @@ OpenContext CommandOpenContext(const CommandContext& context, int wrapColumns = 
 // Prints where reading a project stopped: the line's number and text.
 void PrintReadError(const ProjectReadError& error);
 
-// Opens a project file as the program opens it, inspection texts wrapped to `wrapColumns`. Prints the reason
-// and returns nullopt when the file is missing or cannot be read; a file that stops with an error opens
-// with what was read before it, the error printed.
-std::optional<ProjectReadResult> OpenProjectFile(const CommandContext& context, const QString& path,
-                                                 int wrapColumns = 0);
+// A document opened from a file; a transfer log may have ended early, its document holding what was
+// converted before.
+struct OpenedFile : ProjectReadResult {
+    bool LogEndedEarly = false;
+};
+
+// Opens a project file as the program opens it, inspection texts wrapped to `wrapColumns`; a file whose
+// name says transfer log is imported, as File > Open does. Prints the reason and returns nullopt when the
+// file is missing or cannot be read (or is no transfer log); a file that stops with an error opens with
+// what was read before it, the error printed.
+std::optional<OpenedFile> OpenProjectFile(const CommandContext& context, const QString& path,
+                                          int wrapColumns = 0);
 
 // 0 for a project read to its end, kExitPartial for one read in part.
 int ExitStatusOf(const ProjectReadResult& opened);
+// The same, and kExitPartial also for a transfer log that ended early.
+int ExitStatusOf(const OpenedFile& opened);
+
+// Saves the project as the project file `path` (replaced only when complete), in the code page it was read
+// in; prints the reason and returns false when it cannot be written.
+bool SaveProjectFile(const CommandContext& context, const ProjectData& project, const QString& path);
 
 // tree FILE [--json]: the items of a project file, depth-first.
 int TreeCommand(const CommandContext& context, const QStringList& arguments);

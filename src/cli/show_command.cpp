@@ -46,7 +46,7 @@ int ShowCommand(const CommandContext& context, const QStringList& arguments) {
         PrintCommandUsage(std::cerr, "show");
         return 2;
     }
-    std::optional<ProjectReadResult> opened = OpenProjectFile(context, options.File, options.Width);
+    std::optional<OpenedFile> opened = OpenProjectFile(context, options.File, options.Width);
     if (!opened)
         return 1;
     if (!opened->Project.Tree)

@@ -14,11 +14,14 @@ struct CommandUsage {
 constexpr std::array kCommands{
     CommandUsage{
         "tree", "tree FILE [--json]",
-        "Reads a project file and prints its tree depth-first: each item with its depth, ID, PID, BID,\n"
-        "type, name, ProtVer, verdict and its ResText, FP_String and GraphString lines. --json prints\n"
-        "one JSON document with the identification, the report header and the items."},
-    CommandUsage{"convert", "convert IN OUT",
-                 "Reads IN and saves it as a project file of the current version, renumbered."},
+        "Reads a project file (a transfer log when its name ends in PXR or pxr) and prints its tree\n"
+        "depth-first: each item with its depth, ID, PID, BID, type, name, ProtVer, verdict and its\n"
+        "ResText, FP_String and GraphString lines. --json prints one JSON document with the\n"
+        "identification, the report header and the items."},
+    CommandUsage{
+        "convert", "convert IN OUT",
+        "Reads IN (a project file, or a transfer log by its name) and saves it as a project file of\n"
+        "the current version, renumbered."},
     CommandUsage{"decode", "decode RECORD [--protver N] [--edition KEY] [--json]",
                  "Decodes one result record: function, verdict, unknown-function flag, the quantities with\n"
                  "value and unit, and the display lines built from it."},
@@ -51,6 +54,9 @@ constexpr std::array kCommands{
         "Makes the PDF report of the selected item through the report program of the program folder\n"
         "(PDF_Report/report) and publishes the PDF and its description in PDF_Report/ (or as OUT.pdf\n"
         "and OUT.txt) only when the program made a complete PDF. Ctrl+C cancels."},
+    CommandUsage{"import", "import LOG --out FILE",
+                 "Imports the transfer log LOG (whatever its name) into a new document and saves it as the\n"
+                 "project file FILE. A log that ends early saves what was converted and ends with status 3."},
     CommandUsage{"help", "help COMMAND", "Prints the synopsis and description of COMMAND."},
 };
 
@@ -97,7 +103,7 @@ void PrintHelp(std::ostream& out) {
         Indented(out, command.Description);
     }
     out << "\nExit status: 0 success, 1 failure (one line on standard error says why), 2 wrong usage,\n"
-           "3 partial (a download ended early: the file holds what arrived).\n";
+           "3 partial (a download or a transfer log ended early: the file holds what arrived).\n";
 }
 
 bool PrintCommandHelp(std::ostream& out, std::string_view name) {

@@ -1,7 +1,7 @@
 // veltro-sim: a simulated instrument on a pseudo-terminal, the demo device and the peer of the
 // integration tests.
 //
-//   veltro-sim --instrument FILE [--link PATH] [--baud N] [--log FILE]
+//   veltro-sim --instrument FILE [--link PATH] [--baud N] [--log FILE] [--log-transfer FILE]
 //
 // Prints the device path on the first line of its output; the program opens that path (or PATH, made a
 // symbolic link to it) as its serial port. Runs until SIGTERM or SIGINT.
@@ -29,12 +29,13 @@
 #include "sim/paced_output.h"
 #include "sim/pseudo_terminal.h"
 #include "sim/simulated_instrument.h"
+#include "sim/transfer_log_recorder.h"
 
 namespace veltro::sim {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: veltro-sim --instrument FILE [--link PATH] [--baud N] [--log FILE]";
+    "usage: veltro-sim --instrument FILE [--link PATH] [--baud N] [--log FILE] [--log-transfer FILE]";
 
 constexpr std::string_view kHelp =
     "veltro-sim answers as an instrument on a pseudo-terminal, for trying Veltro without hardware and for\n"
@@ -46,6 +47,8 @@ constexpr std::string_view kHelp =
     "  --link PATH        also make PATH a symbolic link to the device\n"
     "  --baud N           pace the replies like a line at N baud\n"
     "  --log FILE         write every command heard to FILE\n"
+    "  --log-transfer FILE  write the sessions of a structure-first instrument to FILE as the transfer\n"
+    "                     log Veltro imports (File > Open of a .PXR file, veltro-cli import)\n"
     "  --help             print this help\n";
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -58,6 +61,7 @@ struct Options {
     std::string InstrumentFile;
     std::string LinkPath;
     std::string LogFile;
+    std::string TransferLogFile;
     int BaudRate = 0;
 };
 
@@ -74,6 +78,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.LinkPath = value;
         } else if (option == "--log") {
             options.LogFile = value;
+        } else if (option == "--log-transfer") {
+            options.TransferLogFile = value;
         } else if (option == "--baud") {
             const auto [end, status] =
                 std::from_chars(value.data(), value.data() + value.size(), options.BaudRate);
@@ -117,6 +123,19 @@ class CommandLog {
     std::ofstream out_;
 };
 
+// The session as a transfer log, written as it goes.
+class TransferLog {
+  public:
+    explicit TransferLog(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+    bool IsOpen() const { return out_.is_open(); }
+
+    void Write(const Reaction& reaction) { out_ << recorder_.Record(reaction) << std::flush; }
+
+  private:
+    std::ofstream out_;
+    TransferLogRecorder recorder_;
+};
+
 // Writes what the terminal takes now; the rest waits for the next turn.
 bool WriteSome(int fd, std::string& unsent) {
     if (unsent.empty())
@@ -131,7 +150,7 @@ bool WriteSome(int fd, std::string& unsent) {
 // Answers the program until a stop is requested. SIGTERM and SIGINT are blocked except while waiting, so
 // a stop always ends the wait.
 int Serve(const PseudoTerminal& terminal, SimulatedInstrument& instrument, PacedOutput& output,
-          CommandLog* log, const sigset_t& waitMask) {
+          CommandLog* log, TransferLog* transferLog, const sigset_t& waitMask) {
     const int fd = terminal.InstrumentEnd();
     std::string unsent;
     char received[4096];
@@ -165,6 +184,8 @@ int Serve(const PseudoTerminal& terminal, SimulatedInstrument& instrument, Paced
             for (const HeardCommand& heard : reaction.Heard)
                 log->Write(heard);
         }
+        if (transferLog != nullptr)
+            transferLog->Write(reaction);
         output.Queue(Now(), reaction.Sent);
     }
     return 0;
@@ -200,6 +221,15 @@ int Run(int argc, char** argv) {
         }
     }
 
+    std::optional<TransferLog> transferLog;
+    if (!options->TransferLogFile.empty()) {
+        transferLog.emplace(options->TransferLogFile);
+        if (!transferLog->IsOpen()) {
+            std::cerr << "veltro-sim: cannot write " << options->TransferLogFile << '\n';
+            return 2;
+        }
+    }
+
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
@@ -226,7 +256,8 @@ int Run(int argc, char** argv) {
 
     SimulatedInstrument instrument(std::move(*script));
     PacedOutput output(options->BaudRate);
-    return Serve(*terminal, instrument, output, log ? &*log : nullptr, waitMask);
+    return Serve(*terminal, instrument, output, log ? &*log : nullptr, transferLog ? &*transferLog : nullptr,
+                 waitMask);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The download command against the simulated KT 850 on a pseudo-terminal: Auto Find identifies it, its
 // records become a new document read back from the temporary file in "Results/".
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ class TestDownload : public QObject {
     void init();
     void cleanup();
     void autoFindDownloadsTheRecordsIntoANewDocument();
+    void aLogImportedAfterADownloadKeepsOnlyItsOwnIdentification();
 
   private:
     QTemporaryDir dir_;
@@ -97,6 +99,31 @@ void TestDownload::autoFindDownloadsTheRecordsIntoANewDocument() {
         const std::vector<std::string> heading = table.LinesOfRow(table.FirstRowOf(*item));
         QVERIFY(heading.size() > 2);
         QVERIFY2(heading[2].ends_with("#AR" + NumberedText(23)), heading[2].c_str());
+    }
+}
+
+// The import reads the identification of its log only: a log without one leaves the document's empty,
+// never that of the instrument downloaded before.
+void TestDownload::aLogImportedAfterADownloadKeepsOnlyItsOwnIdentification() {
+    form_->DownLoadNewINSTRExecute();
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->SessionRunning(), kWaitMs);
+    TfrmChildForm* downloaded = form_->ActiveDocument();
+    QVERIFY(downloaded != nullptr);
+    QCOMPARE(downloaded->Project.Instrument.SerialNumber, std::string("21430017"));
+
+    QFile log(dir_.filePath("structure.PXR"));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write(">>MST<<\r\n1\r\nFFFF\r\nFFFF\r\nHouse\r\n01\r\n>+<\r\n>>>SER\r\n");
+    log.close();
+    QVERIFY(form_->OpenFile(log.fileName()));
+    TfrmChildForm* imported = form_->ActiveDocument();
+    QVERIFY(imported != downloaded);
+    QCOMPARE(imported->Project.Instrument.SerialNumber, std::string());
+    QCOMPARE(imported->Project.Instrument.Model, std::string());
+    QCOMPARE(downloaded->Project.Instrument.SerialNumber, std::string("21430017"));
+    for (TfrmChildForm* document : {imported, downloaded}) {
+        Messages(*app_).Answers = {MessageBoxes::Answer::No};
+        document->parentWidget()->close();
     }
 }
 

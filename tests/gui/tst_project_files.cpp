@@ -22,7 +22,7 @@ class TestProjectFiles : public QObject {
   private slots:
     void init();
     void openShowsTreeAndRemembersFile();
-    void openRefusesMissingFilesAndTransferLogs();
+    void openRefusesMissingFiles();
     void saveAsThenReopenFromRecentList();
     void failedSaveKeepsDocumentAsItWas();
     void closeQuestions();
@@ -97,14 +97,13 @@ void TestProjectFiles::openShowsTreeAndRemembersFile() {
     QVERIFY(!form_->recentEntries[1]->isVisible());
 }
 
-void TestProjectFiles::openRefusesMissingFilesAndTransferLogs() {
+// Missing projects and missing transfer logs alike.
+void TestProjectFiles::openRefusesMissingFiles() {
     QVERIFY(!form_->OpenFile(dir_->filePath("missing.VTO")));
     QVERIFY(!form_->OpenFile(dir_->filePath("log.pxr")));
     QCOMPARE(form_->OpenDocumentCount(), 0);
-    QCOMPARE(Messages(*app_).Shown.size(), 2);
-    QCOMPARE(Messages(*app_).Shown[0],
-             LanguageFileText(StagedProgramDir(), "English.ini", "msgFileNotExist_35"));
-    QVERIFY(Messages(*app_).Shown[1].endsWith("log.pxr"));
+    const QString missing = LanguageFileText(StagedProgramDir(), "English.ini", "msgFileNotExist_35");
+    QCOMPARE(Messages(*app_).Shown, QStringList({missing, missing}));
     QVERIFY(form_->Recent().Paths().empty());
 }
 

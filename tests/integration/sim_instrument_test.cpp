@@ -13,6 +13,7 @@
 #include "sim/paced_output.h"
 #include "sim/reply_framing.h"
 #include "sim/simulated_instrument.h"
+#include "sim/transfer_log_recorder.h"
 #include "support/marked_language.h"
 #include "support/scripted_instrument.h"
 
@@ -283,6 +284,32 @@ TEST(SimPacedOutput, BytesLeaveAtTheBaudRateAfterTheirPauses) {
     unpaced.Queue(Us(500), {{0ms, "SER"}, {500ms, "%"}});
     EXPECT_EQ(unpaced.TakeDue(Us(500)), "SER");
     EXPECT_EQ(unpaced.NextDue(), Us(500'500));
+}
+
+// The session as a transfer log: the block requests as markers, the acknowledgements and the reply lines
+// of the structure-first family marked as the logs mark them, the other lines as sent, also when a reply
+// line arrives in pieces or ends with CR LF.
+TEST(SimTransferLog, TheSessionIsWrittenAsATransferLog) {
+    TransferLogRecorder recorder;
+    std::string log;
+    const auto record = [&](std::vector<std::string> heard, std::vector<std::string> sent) {
+        Reaction reaction;
+        for (const std::string& bytes : heard)
+            reaction.Heard.push_back({bytes, bytes != "?"});
+        for (std::string& bytes : sent)
+            reaction.Sent.push_back({std::chrono::milliseconds(0), std::move(bytes)});
+        log += recorder.Record(reaction);
+    };
+    record({"MWH\r"}, {"01.50\r02.KT 410\rSER\r"});
+    record({"MST\r"}, {"1\rFFFF\r", "FFFF\rHouse\r01", "\r"});
+    record({"+\r"}, {"SER\r\n"});
+    record({"MPR\r1\r", "?"}, {"SER\r"});
+    record({"MRA\r"}, {"P1\rX#PDa\r-\r"});
+    record({"+\r"}, {"\rP---\r"});
+    EXPECT_EQ(
+        log,
+        ">>MWH<<\r\n01.50\r\n02.KT 410\r\n>>>SER\r\n>>MST<<\r\n1\r\nFFFF\r\nFFFF\r\nHouse\r\n01\r\n"
+        ">+<\r\n>>>SER\r\n>>MPR1<<\r\n>>>SER\r\n>>MRA<<\r\nP1\r\nX#PDa\r\n>-<\r\n>+<\r\n\r\n>P---<\r\n");
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 
 #include <QFileDialog>
 
+#include "platform/texts.h"
+
 namespace veltro {
 
+QString OpenFileFilter() {
+    return QString(kProjectFileFilter) + ";;" + Tr("TransferLogFiles_15") + " (*.PXR *.pxr)";
+}
+
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, title, folder, kProjectFileFilter);
+    return QFileDialog::getOpenFileName(parent, title, folder, OpenFileFilter());
 }
 
 namespace {

@@ -24,9 +24,11 @@ class QtFileDialogs final : public FileDialogs {
     QString ExportFileName(QWidget* parent, const QString& title, const QString& proposed) override;
 };
 
-// Both dialogs show project files only.
+// Both dialogs show project files; the open dialog offers transfer logs as its second choice, which it
+// imports.
 inline constexpr const char* kProjectFileFilter = "Veltro Files (*.VTO)";
 // The export's dialog shows text files, whichever case their suffix has.
 inline constexpr const char* kExportFileFilter = "Text Files (*.TXT *.txt)";
+QString OpenFileFilter();
 
 }  // namespace veltro

@@ -56,9 +56,11 @@ class TfrmMainForm : public QMainWindow {
 
     // Menu commands, also used by the window tests.
     void mmFileOpenClick();
-    // Opens a project file into a new document by the Open steps; false when
-    // nothing was opened.
+    // Opens a project file into a new document by the Open steps, or imports
+    // it when its name says transfer log; false when nothing was opened.
     bool OpenFile(const QString& path);
+    // Imports a transfer log into a new document; false when nothing was made.
+    bool ImportTransferLog(const QString& path);
     // Save and Save As of a document; false when it was not written.
     bool SaveDocument(TfrmChildForm& document);
     bool SaveDocumentAs(TfrmChildForm& document);
@@ -114,14 +116,20 @@ class TfrmMainForm : public QMainWindow {
     void ShowAbout();
     void TileDocuments(Qt::Orientation stacking);
     void CreateLinkWindows();
+    // A new temporary file in "Results/": `prefix`, the next number of `counter` that no file there has,
+    // and "#", created exclusively.
+    std::optional<QString> CreateTemporaryFile(const QString& prefix, int& counter);
+    // Writes a download's or import's temporary file in "Results/"; the system's reason when it cannot.
+    std::optional<QString> WriteTemporaryFile(const QString& fileName, const std::string& bytes);
     // The download command and its end on the window thread.
-    std::optional<QString> CreateDownloadFile();
     void FinishDownload(const QString& fileName, struct DownloadSession session);
 
     AppContext& app_;
     ModelChoice model_;
     // Downloads of this run; the last one's number names its temporary file.
     int downloadCounter_ = 0;
+    // Imports of this run, counted the same way.
+    int importCounter_ = 0;
     RecentFiles recent_;
     int openDocumentCount_ = 0;
     int documentSerial_ = 0;

@@ -25,28 +25,10 @@ const LinkStatus& StatusOf(const DownloadSession& session) {
     return session.Run.Status;
 }
 
-// The temporary file of a new download: "#DownLoad" n "#" with the next number that no file in the
-// working folder has, created there so that a download left unsaved by an earlier run, or one of a second
-// program running at the same time, is never overwritten.
-std::optional<QString> TfrmMainForm::CreateDownloadFile() {
-    const QDir folder(app_.Folders.Results());
-    if (!folder.mkpath("."))
-        return std::nullopt;
-    for (int attempts = 0; attempts < 10000; ++attempts) {
-        const QString name = "#DownLoad" + QString::number(++downloadCounter_) + "#";
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return name;
-        if (!file.exists())
-            return std::nullopt;  // not a name taken: the folder cannot be written
-    }
-    return std::nullopt;
-}
-
 void TfrmMainForm::DownLoadNewINSTRExecute() {
     if (SessionRunning() || !DownloadVariantBuilt(model_.Key))
         return;
-    const std::optional<QString> fileName = CreateDownloadFile();
+    const std::optional<QString> fileName = CreateTemporaryFile("#DownLoad", downloadCounter_);
     if (!fileName) {
         app_.Messages->Information(Tr("msgWriteError_35"));
         return;
@@ -83,17 +65,12 @@ void TfrmMainForm::FinishDownload(const QString& fileName, DownloadSession sessi
         UpdateCommandStates();
         return;
     }
-    const std::string& bytes = run.FileBytes;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        app_.Messages->Information(Tr("msgWriteError_35") + "\n" + file.errorString());
-        file.close();
+    if (const std::optional<QString> failure = WriteTemporaryFile(fileName, run.FileBytes)) {
+        app_.Messages->Information(Tr("msgWriteError_35") + "\n" + *failure);
         QFile::remove(path);
         UpdateCommandStates();
         return;
     }
-    file.close();
     TfrmChildForm* document = CreateDocument(fileName, "DownLoad" + QString::number(downloadCounter_));
     document->TempName = fileName;
     const OpenContext context = OpenContextFor(*document);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSaveFile>
 
+#include "core/app/transfer_log_import.h"
 #include "core/structure/attachments.h"
 #include "core/structure/project_writer.h"
 #include "gui/app/main_form.h"
@@ -17,13 +18,6 @@
 
 namespace veltro {
 namespace {
-
-// Transfer logs of the instruments end in "PXR" or "pxr"; any other mix of
-// cases is taken for a project file.
-bool IsTransferLog(const QString& path) {
-    const QString ending = path.right(3);
-    return ending == "PXR" || ending == "pxr";
-}
 
 QString SaveQuestion(const QString& question, const QString& fileName) {
     return question + "      ''" + QFileInfo(fileName).completeBaseName() + "''";
@@ -38,11 +32,8 @@ void TfrmMainForm::mmFileOpenClick() {
 }
 
 bool TfrmMainForm::OpenFile(const QString& path) {
-    if (IsTransferLog(path)) {
-        // Transfer logs are imported by a command the program does not have yet.
-        app_.Messages->Information(Tr("msgTransferLogNotSupported_35") + " " + path);
-        return false;
-    }
+    if (IsTransferLogName(path.toStdString()))
+        return ImportTransferLog(path);
     if (!QFileInfo(path).isFile()) {
         app_.Messages->Information(Tr("msgFileNotExist_35"));
         return false;
@@ -184,6 +175,32 @@ bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
     ShowAttachmentMarkers(document);
     AddRecentFile(path);
     return true;
+}
+
+// The temporary file of a new download or import, named with the next number that no file in the working
+// folder has and created there, so that a document left unsaved by an earlier run, or one of a second
+// program running at the same time, is never overwritten.
+std::optional<QString> TfrmMainForm::CreateTemporaryFile(const QString& prefix, int& counter) {
+    const QDir folder(app_.Folders.Results());
+    if (!folder.mkpath("."))
+        return std::nullopt;
+    for (int attempts = 0; attempts < 10000; ++attempts) {
+        const QString name = prefix + QString::number(++counter) + "#";
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        if (!file.exists())
+            return std::nullopt;  // not a name taken: the folder cannot be written
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> TfrmMainForm::WriteTemporaryFile(const QString& fileName, const std::string& bytes) {
+    QFile file(QDir(app_.Folders.Results()).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        return file.errorString();
+    return std::nullopt;
 }
 
 // A download or import lives in a temporary file under "Results" until it is

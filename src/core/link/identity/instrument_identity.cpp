@@ -12,50 +12,12 @@
 #include "core/base/language.h"
 #include "core/link/identity/edition_key.h"
 #include "core/link/wire/link_numbers.h"
+#include "core/model/identity_lines.h"
 
 namespace veltro {
 namespace {
 
 constexpr std::string_view kSerReply = "SER";
-
-// One numbered line of the text identity: its prefix and the field its value goes to.
-struct IdentityLine {
-    std::string_view Prefix;
-    std::string TInstrumentData::*Field;
-    // The firm and user data span several lines on the instrument's display.
-    bool MultiLine = false;
-};
-
-constexpr IdentityLine kIdentityLines[] = {
-    {"01.", &TInstrumentData::TypeCode},       {"02.", &TInstrumentData::InstrName},
-    {"03.", &TInstrumentData::Model},          {"04.", &TInstrumentData::FwVersion},
-    {"05.", &TInstrumentData::HwVersion},      {"06.", &TInstrumentData::InfoLine06},
-    {"07.", &TInstrumentData::SerialNumber},   {"08.", &TInstrumentData::FirmData, true},
-    {"09.", &TInstrumentData::UserData, true}, {"10.", &TInstrumentData::DocVersion},
-    {"11.", &TInstrumentData::CalDate},        {"12.", &TInstrumentData::StructureDepth},
-};
-
-// The instrument sends the line breaks of its firm and user data as "_" and may leave control characters
-// in the text; the record keeps the lines with CR between them.
-std::string MultiLineValue(std::string_view value) {
-    std::string text;
-    for (const char c : value) {
-        if (static_cast<unsigned char>(c) < 30)
-            continue;
-        text += c == '_' ? '\r' : c;
-    }
-    return text;
-}
-
-// A line of a prefix the program does not know (newer instruments send more) is left aside.
-void StoreIdentityLine(std::string_view line, TInstrumentData& data) {
-    const std::string_view prefix = line.substr(0, 3);
-    const auto known = std::ranges::find(kIdentityLines, prefix, &IdentityLine::Prefix);
-    if (known == std::end(kIdentityLines))
-        return;
-    const std::string_view value = line.substr(prefix.size());
-    data.*(known->Field) = known->MultiLine ? MultiLineValue(value) : std::string(value);
-}
 
 // The models that know "MHW" answer it from firmware 1.1 on; older firmware does not know the request.
 constexpr double kFirstFirmwareWithHardwareVersion = 1.1;

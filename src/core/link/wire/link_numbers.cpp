@@ -28,22 +28,6 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-uint32_t ParseHexLenient(std::string_view text) {
-    uint32_t value = 0;
-    for (const char c : text) {
-        uint32_t digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<uint32_t>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<uint32_t>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<uint32_t>(c - 'A' + 10);
-        }
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
 std::optional<double> ParseDecimal(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);

@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace veltro {
+#include "core/base/hex_text.h"
 
-// Reads a hexadecimal text the way the instruments' checksums and counts are read: '0'-'9', 'a'-'f' and
-// 'A'-'F' are digits, any other character counts as the digit 0, and the value accumulates as
-// value × 16 + digit (wrapping past 32 bits). Never fails: "" is 0, "1G" is 16.
-uint32_t ParseHexLenient(std::string_view text);
+namespace veltro {
 
 // Reads a decimal number that an instrument or a file wrote with either "." or "," as the decimal
 // separator, whatever the computer's locale says. Blanks around the number are allowed, an exponent too;
