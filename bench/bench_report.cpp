@@ -37,17 +37,6 @@ ReportContents Contents() {
     return {header, {"Installation tester", "KT 850", "12345678", "Veltro"}, "17.05.2024", "", 0};
 }
 
-void BM_BaselineWalkOverItems(benchmark::State& state) {
-    ItemTree& tree = Download();
-    for (auto _ : state) {
-        std::size_t lines = 0;
-        for (const TItemsData* node : tree.DepthFirst())
-            lines += node->Data.ResText.size();
-        benchmark::DoNotOptimize(lines);
-    }
-}
-BENCHMARK(BM_BaselineWalkOverItems)->Unit(benchmark::kMillisecond);
-
 void BM_LayOutReport(benchmark::State& state) {
     ResultsTable table;
     table.Refresh(&Download().Root(), DetailLevel::Full, true);

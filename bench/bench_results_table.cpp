@@ -16,17 +16,6 @@
 namespace veltro {
 namespace {
 
-void BM_BaselineWalkOverItems(benchmark::State& state) {
-    ItemTree& tree = Download();
-    for (auto _ : state) {
-        std::size_t lines = 0;
-        for (const TItemsData* node : tree.DepthFirst())
-            lines += node->Data.ResText.size();
-        benchmark::DoNotOptimize(lines);
-    }
-}
-BENCHMARK(BM_BaselineWalkOverItems)->Unit(benchmark::kMillisecond);
-
 void BM_RefreshRootWithSubItems(benchmark::State& state) {
     ItemTree& tree = Download();
     ResultsTable table;

@@ -1,5 +1,7 @@
 #include "bench/large_download.h"
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -59,6 +61,18 @@ ItemTree& SmallDownload() {
     static ItemTree tree = MakeDownload(kSmallMeasurementItems);
     return tree;
 }
+
+// The baseline of every benchmark over the download: a walk over its items and their display lines.
+void BM_BaselineWalkOverItems(benchmark::State& state) {
+    ItemTree& tree = Download();
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        for (const TItemsData* node : tree.DepthFirst())
+            lines += node->Data.ResText.size();
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_BaselineWalkOverItems)->Unit(benchmark::kMillisecond);
 
 MarkupRenderer& BenchRenderer() {
     static MarkupRenderer renderer(VELTRO_SOURCE_DIR "/data/images/symbols");

@@ -8,7 +8,7 @@ class MarkupRenderer;
 
 // A large download shared by the benchmarks of the results table and the report: objects, boards and
 // fuses with 20 000 measurement items (four per fuse, 80 000 records), their display lines built as on
-// reading. Built once.
+// reading. Built once. Every benchmark program that uses it also runs the baseline walk over its items.
 inline constexpr int kMeasurementItems = 20000;
 ItemTree& Download();
 // A new download of that kind with `measurementItems` measurement items.

@@ -21,37 +21,23 @@ struct ExportOptions {
 };
 
 bool ParseOptions(const QStringList& arguments, ExportOptions& options) {
-    if (arguments.isEmpty())
-        return false;
-    options.File = arguments[0];
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument != "--level") {
-            const SelectionOption taken = TakeSelectionOption(arguments, i, options.Selection);
-            if (taken == SelectionOption::Wrong)
-                return false;
-            if (taken == SelectionOption::Taken)
-                continue;
-        }
-        const bool hasValue = i + 1 < arguments.size();
-        bool ok = true;
-        if (argument == "--out" && hasValue) {
-            options.Out = arguments[++i];
-        } else if (argument == "--delimiter" && hasValue) {
-            const QString delimiter = arguments[++i];
-            ok = delimiter == "tab" || delimiter == "semicolon";
-            options.Format.Delimiter = delimiter == "semicolon" ? ';' : '\t';
-        } else if (argument == "--eol" && hasValue) {
-            const QString eol = arguments[++i];
-            ok = eol == "crlf" || eol == "cr" || eol == "lf";
-            options.Format.LineEnd = eol == "cr" ? "\r" : eol == "lf" ? "\n" : "\r\n";
-        } else {
-            ok = false;
-        }
-        if (!ok)
+    const bool parsed = ParseFileOptions(
+        arguments, options.File, options.Selection, false, [&](const QString& option, const QString& value) {
+            if (option == "--out") {
+                options.Out = value;
+                return true;
+            }
+            if (option == "--delimiter") {
+                options.Format.Delimiter = value == "semicolon" ? ';' : '\t';
+                return value == "tab" || value == "semicolon";
+            }
+            if (option == "--eol") {
+                options.Format.LineEnd = value == "cr" ? "\r" : value == "lf" ? "\n" : "\r\n";
+                return value == "crlf" || value == "cr" || value == "lf";
+            }
             return false;
-    }
-    return !options.Out.isEmpty();
+        });
+    return parsed && !options.Out.isEmpty();
 }
 
 }  // namespace

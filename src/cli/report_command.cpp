@@ -36,37 +36,20 @@ struct ReportOptions {
 };
 
 bool ParseOptions(const QStringList& arguments, ReportOptions& options) {
-    if (arguments.isEmpty())
-        return false;
-    options.File = arguments[0];
-    for (int i = 1; i < arguments.size(); ++i) {
-        switch (TakeSelectionOption(arguments, i, options.Selection)) {
-            case SelectionOption::Taken:
-                continue;
-            case SelectionOption::Wrong:
-                return false;
-            case SelectionOption::NotOne:
-                break;
-        }
-        const QString& argument = arguments[i];
-        if (i + 1 >= arguments.size())
-            return false;
-        const QString& value = arguments[++i];
-        if (argument == "--date") {
-            options.Date = QDate::fromString(value, Qt::ISODate);
-            if (!options.Date.isValid())
-                return false;
-        } else if (argument == "--pdf") {
-            options.Pdf = value;
-        } else if (argument == "--out") {
-            options.Out = value;
-        } else if (argument == "--description") {
-            options.Description = value;
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return ParseFileOptions(arguments, options.File, options.Selection, true,
+                            [&](const QString& option, const QString& value) {
+                                if (option == "--date") {
+                                    options.Date = QDate::fromString(value, Qt::ISODate);
+                                    return options.Date.isValid();
+                                }
+                                QString* target = option == "--pdf"           ? &options.Pdf
+                                                  : option == "--out"         ? &options.Out
+                                                  : option == "--description" ? &options.Description
+                                                                              : nullptr;
+                                if (target != nullptr)
+                                    *target = value;
+                                return target != nullptr;
+                            });
 }
 
 // The project of a report and the results table of its selection.

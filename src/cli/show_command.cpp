@@ -17,25 +17,13 @@ struct ShowOptions {
 };
 
 bool ParseOptions(const QStringList& arguments, ShowOptions& options) {
-    if (arguments.isEmpty())
-        return false;
-    options.File = arguments[0];
-    for (int i = 1; i < arguments.size(); ++i) {
-        switch (TakeSelectionOption(arguments, i, options.Selection)) {
-            case SelectionOption::Taken:
-                continue;
-            case SelectionOption::Wrong:
-                return false;
-            case SelectionOption::NotOne:
-                break;
-        }
-        bool ok = false;
-        if (arguments[i] == "--width" && i + 1 < arguments.size())
-            options.Width = arguments[++i].toInt(&ok);
-        if (!ok || options.Width <= 0)
-            return false;
-    }
-    return true;
+    return ParseFileOptions(arguments, options.File, options.Selection, true,
+                            [&](const QString& option, const QString& value) {
+                                bool ok = false;
+                                if (option == "--width")
+                                    options.Width = value.toInt(&ok);
+                                return ok && options.Width > 0;
+                            });
 }
 
 }  // namespace

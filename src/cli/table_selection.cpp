@@ -5,7 +5,12 @@
 #include "core/base/language.h"
 
 namespace veltro::cli {
+namespace {
 
+// Whether arguments[i] is one of --item ID, --level full|medium|low and --sub.
+enum class SelectionOption { NotOne, Taken, Wrong };
+
+// Takes the selection option at arguments[i] into `selection`, moving i past its value.
 SelectionOption TakeSelectionOption(const QStringList& arguments, int& i, TableSelection& selection) {
     const QString& argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -32,6 +37,31 @@ SelectionOption TakeSelectionOption(const QStringList& arguments, int& i, TableS
         return SelectionOption::Taken;
     }
     return SelectionOption::NotOne;
+}
+
+}  // namespace
+
+bool ParseFileOptions(const QStringList& arguments, QString& file, TableSelection& selection, bool withLevel,
+                      const ValuedOption& valued) {
+    if (arguments.isEmpty())
+        return false;
+    file = arguments[0];
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (withLevel || arguments[i] != "--level") {
+            switch (TakeSelectionOption(arguments, i, selection)) {
+                case SelectionOption::Taken:
+                    continue;
+                case SelectionOption::Wrong:
+                    return false;
+                case SelectionOption::NotOne:
+                    break;
+            }
+        }
+        if (i + 1 >= arguments.size() || !valued(arguments[i], arguments[i + 1]))
+            return false;
+        ++i;
+    }
+    return true;
 }
 
 TItemsData* SelectedItem(ItemTree& tree, const TableSelection& selection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "core/model/item_tree.h"
@@ -16,11 +17,12 @@ struct TableSelection {
     bool SubItems = false;
 };
 
-// Whether arguments[i] is one of --item ID, --level full|medium|low and --sub.
-enum class SelectionOption { NotOne, Taken, Wrong };
-
-// Takes the selection option at arguments[i] into `selection`, moving i past its value.
-SelectionOption TakeSelectionOption(const QStringList& arguments, int& i, TableSelection& selection);
+// Reads "FILE [options]": the selection options --item ID, --sub and (with `withLevel`) --level
+// full|medium|low into `selection`, every other option with the argument after it as its value through
+// `valued`, which says whether it knows the option and takes the value. False for wrong usage.
+using ValuedOption = std::function<bool(const QString& option, const QString& value)>;
+bool ParseFileOptions(const QStringList& arguments, QString& file, TableSelection& selection, bool withLevel,
+                      const ValuedOption& valued);
 
 // The selected item of `tree`; prints the reason and returns nullptr when no item has the ID.
 TItemsData* SelectedItem(ItemTree& tree, const TableSelection& selection);

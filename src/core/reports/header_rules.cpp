@@ -1,5 +1,7 @@
 #include "core/reports/header_rules.h"
 
+#include "core/base/text_lines.h"
+
 namespace veltro {
 namespace {
 
@@ -26,20 +28,8 @@ std::size_t WithoutLastCharacter(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> CommentLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-    }
-    return lines;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    return {lines.begin(), lines.end()};
 }
 
 int CommentLineCount(std::string_view text) {

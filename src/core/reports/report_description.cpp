@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/base/language.h"
+#include "core/base/text_lines.h"
 
 namespace veltro {
 namespace {
@@ -64,22 +65,6 @@ std::string OneLine(std::string_view value) {
         }
     }
     return line;
-}
-
-// The lines of a text that end in CR LF, LF or CR; a break at the very end starts no line.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
-    return lines;
 }
 
 bool IsCommentLine(std::string_view line) {
@@ -170,7 +155,7 @@ std::string WriteReportDescription(const ReportDescription& description) {
 ReportDescription ReadReportDescription(std::string_view text) {
     ReportDescription description;
     bool inTable = false;
-    for (const std::string_view line : Lines(text)) {
+    for (const std::string_view line : SplitLines(text)) {
         if (inTable) {
             const std::size_t tab = line.find('\t');
             description.Table.push_back(
