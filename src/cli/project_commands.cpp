@@ -37,6 +37,11 @@ std::optional<OpenedFile> OpenProjectFile(const CommandContext& context, const Q
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
+    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!HasProjectSections(content)) {
+        std::cerr << LangText("msgNotAProject_35") << " " << path.toStdString() << "\n";
+        return std::nullopt;
+    }
     OpenedFile result{OpenProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                   CommandOpenContext(context, wrapColumns))};
     if (result.Error)

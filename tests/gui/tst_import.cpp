@@ -10,6 +10,7 @@
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"
 #include "gui_test_support.h"
+#include "platform/texts.h"
 
 using namespace veltro;
 using namespace veltro::testing;
@@ -126,10 +127,10 @@ void TestImport::openImportsALogBesideTheOpenDocuments() {
 void TestImport::onlyPxrAndpxrNamesAreImported() {
     QVERIFY(form_->OpenFile(Copy("import/ZR4012.pxr", "ZR4012.pxr")));
     QVERIFY(form_->ActiveDocument()->TempName.startsWith("#Import"));
-    // Any other mix of cases is a project file, and this one is none.
-    QVERIFY(form_->OpenFile(Copy("import/ZR4012.pxr", "ZR4012.Pxr")));
-    QVERIFY(form_->ActiveDocument()->TempName.isEmpty());
-    QVERIFY(form_->ActiveDocument()->HasFileName);
+    // Any other mix of cases is a project file, and this one is none: it is refused.
+    QVERIFY(!form_->OpenFile(Copy("import/ZR4012.pxr", "ZR4012.Pxr")));
+    QCOMPARE(form_->OpenDocumentCount(), 1);
+    QVERIFY(Messages(*app_).Shown.back().startsWith(Tr("msgNotAProject_35")));
 }
 
 void TestImport::aFileThatIsNoLogLeavesNoWindow() {

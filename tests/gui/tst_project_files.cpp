@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,11 @@ class TestProjectFiles : public QObject {
     void init();
     void openShowsTreeAndRemembersFile();
     void openRefusesMissingFiles();
+    void fileThatIsNoProjectIsRefused_data();
+    void fileThatIsNoProjectIsRefused();
+    void openingAnOpenFileShowsItsWindow();
+    void newDocumentComesToTheFront();
+    void newWindowsStayInTheVisibleArea();
     void saveAsThenReopenFromRecentList();
     void failedSaveKeepsDocumentAsItWas();
     void closeQuestions();
@@ -102,9 +109,79 @@ void TestProjectFiles::openRefusesMissingFiles() {
     QVERIFY(!form_->OpenFile(dir_->filePath("missing.VTO")));
     QVERIFY(!form_->OpenFile(dir_->filePath("log.pxr")));
     QCOMPARE(form_->OpenDocumentCount(), 0);
+    // The message names the file.
     const QString missing = LanguageFileText(StagedProgramDir(), "English.ini", "msgFileNotExist_35");
-    QCOMPARE(Messages(*app_).Shown, QStringList({missing, missing}));
+    QCOMPARE(Messages(*app_).Shown,
+             QStringList({missing + "\n" + QDir::toNativeSeparators(dir_->filePath("missing.VTO")),
+                          missing + "\n" + QDir::toNativeSeparators(dir_->filePath("log.pxr"))}));
     QVERIFY(form_->Recent().Paths().empty());
+}
+
+void TestProjectFiles::fileThatIsNoProjectIsRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("random bytes") << QByteArray::fromHex("8f037a7100ff0d0a1120726e640a");
+    QTest::newRow("picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000010");
+    QTest::newRow("transfer log") << QByteArray(">>MWH<<\r\n01.KT 410\r\n>>MST<<\r\n");
+}
+
+void TestProjectFiles::fileThatIsNoProjectIsRefused() {
+    QFETCH(QByteArray, bytes);
+    const QString path = dir_->filePath("x.VTO");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(!form_->OpenFile(path));
+    // Nothing opens, nothing enters the recent files, nothing is written over.
+    QCOMPARE(form_->OpenDocumentCount(), 0);
+    QVERIFY(form_->Recent().Paths().empty());
+    QCOMPARE(Messages(*app_).Shown,
+             QStringList(LanguageFileText(StagedProgramDir(), "English.ini", "msgNotAProject_35") + "\n" +
+                         QDir::toNativeSeparators(path)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+void TestProjectFiles::openingAnOpenFileShowsItsWindow() {
+    const QString copy = dir_->filePath("site.VTO");
+    QVERIFY(QFile::copy(FixturePath("gui/site.VTO"), copy));
+    QVERIFY(form_->OpenFile(copy));
+    TfrmChildForm* first = form_->ActiveDocument();
+    QVERIFY(form_->OpenFile(FixturePath("gui/installation.VTO")));
+    QVERIFY(form_->ActiveDocument() != first);
+    // The same file under another name of its folder.
+    QVERIFY(form_->OpenFile(dir_->filePath("../" + QDir(dir_->path()).dirName() + "/site.VTO")));
+    QCOMPARE(form_->OpenDocumentCount(), 2);
+    QCOMPARE(form_->ActiveDocument(), first);
+}
+
+void TestProjectFiles::newDocumentComesToTheFront() {
+    QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
+    auto* area = form_->findChild<QMdiArea*>();
+    QVERIFY(area);
+    area->activeSubWindow()->showMaximized();
+    QVERIFY(form_->OpenFile(FixturePath("gui/installation.VTO")));
+    TfrmChildForm* opened = form_->ActiveDocument();
+    QVERIFY(opened->windowTitle().contains("installation"));
+    QVERIFY(area->activeSubWindow()->isMaximized());
+    QCOMPARE(area->activeSubWindow()->widget(), opened);
+}
+
+void TestProjectFiles::newWindowsStayInTheVisibleArea() {
+    form_->resize(900, 700);
+    auto* area = form_->findChild<QMdiArea*>();
+    QVERIFY(area);
+    for (int i = 0; i < 40; ++i)
+        form_->CreateDocument(QString("/data/%1.VTO").arg(i), QString());
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        QVERIFY2(area->rect().contains(window->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                           .arg(window->x())
+                                                                           .arg(window->y())
+                                                                           .arg(window->width())
+                                                                           .arg(window->height())));
+    }
+    Messages(*app_).Answers.assign(40, Answer::No);
 }
 
 void TestProjectFiles::saveAsThenReopenFromRecentList() {
@@ -124,10 +201,12 @@ void TestProjectFiles::saveAsThenReopenFromRecentList() {
     QCOMPARE(original->windowTitle(), QString("copy.VTO"));
     const QString names = Names(*original);
 
+    // Reopened from the list once its document is closed (an open file is only shown again).
+    form_->mmFileCloseClick();
+    QCOMPARE(form_->OpenDocumentCount(), 0);
     form_->RecentFileClick(0);
-    QCOMPARE(form_->OpenDocumentCount(), 2);
+    QCOMPARE(form_->OpenDocumentCount(), 1);
     TfrmChildForm* reopened = form_->ActiveDocument();
-    QVERIFY(reopened != original);
     QCOMPARE(reopened->FileName, copy);
     QCOMPARE(Names(*reopened), names);
     // Saved in depth-first order with IDs 1 … n.

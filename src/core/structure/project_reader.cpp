@@ -434,4 +434,16 @@ ProjectReadResult ReadProject(std::string_view bytes, const CodePages& codePages
     return result;
 }
 
+bool HasProjectSections(std::string_view bytes) {
+    constexpr std::array<std::string_view, 6> kSectionHeaders = {"$InstrumentData%",  "$HeaderOperator%",
+                                                                 "$HeaderInstrData%", "$EndTableData%",
+                                                                 "$ReportComments%",  "$StructureItems%"};
+    std::size_t position = 0;
+    while (const std::optional<std::string_view> line = NextRawLine(bytes, position)) {
+        if (std::ranges::find(kSectionHeaders, *line) != kSectionHeaders.end())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace veltro

@@ -22,6 +22,11 @@ struct ProjectReadResult {
     std::optional<ProjectReadError> Error;
 };
 
+// Whether the bytes are a project file at all: some line is one of the format's section headers. Random
+// bytes, an empty file, a picture or a transfer log have none, and must not open as an empty document that
+// a save would then write over.
+bool HasProjectSections(std::string_view bytes);
+
 // Reads a project file (also the temporary files of downloads and imports) of any version. The bytes are
 // decoded in the code page the file names in its "CodePage" line, else in configuredCodePage. rootName and
 // placeholderName name the tree's root and the parent of items whose parent is not in the file. A file

@@ -89,6 +89,10 @@ class TfrmMainForm : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Where a new document window of `windowSize` goes in the window area.
+    QPoint NewWindowPosition(QSize windowSize) const;
+    // The open document of the file at `path` (the same file under any name), if any.
+    TfrmChildForm* OpenDocumentOf(const QString& path) const;
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();

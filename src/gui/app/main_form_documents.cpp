@@ -38,15 +38,14 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
     document->setWindowTitle(prefix.isEmpty() ? fileName : prefix + "     (" + fileName + ")");
     pnlCentral_->setCurrentWidget(mdiArea_);
 
+    // A new document comes to the front, maximised when the one it covers was.
+    const QMdiSubWindow* covered = mdiArea_->activeSubWindow();
+    const bool maximised = covered != nullptr && covered->isMaximized();
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Each new window is offset from the previous one by a little more than a
-    // scroll bar's width.
-    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int offset = static_cast<int>(std::lround(1.35 * openDocumentCount_ * scrollBarWidth));
     window->resize(static_cast<int>(std::lround(0.95 * mdiArea_->width())),
                    static_cast<int>(std::lround(0.85 * mdiArea_->height())));
-    window->move(offset, offset);
+    window->move(NewWindowPosition(window->size()));
 
     ++openDocumentCount_;
     ++documentSerial_;
@@ -62,9 +61,41 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
         return tbnMoveUpDn->isChecked() ? DropMode::Reorder : DropMode::Move;
     };
     document->SetDropMarkerReorder(tbnMoveUpDn->isChecked());
-    window->show();
+    if (maximised)
+        window->showMaximized();
+    else
+        window->show();
+    mdiArea_->setActiveSubWindow(window);
     UpdateCommandStates();
     return document;
+}
+
+QPoint TfrmMainForm::NewWindowPosition(QSize windowSize) const {
+    // Each new window is offset from the previous one by a little more than a scroll bar's width; once a
+    // window would reach past the visible area, the offsets start again at the top left.
+    const int step = static_cast<int>(std::lround(1.35 * style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    const int room =
+        std::min(mdiArea_->width() - windowSize.width(), mdiArea_->height() - windowSize.height());
+    const int positions = std::max(room / std::max(step, 1) + 1, 1);
+    const int offset = step * (openDocumentCount_ % positions);
+    return {offset, offset};
+}
+
+TfrmChildForm* TfrmMainForm::OpenDocumentOf(const QString& path) const {
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    const Qt::CaseSensitivity sensitivity =
+#ifdef Q_OS_WIN
+        Qt::CaseInsensitive;
+#else
+        Qt::CaseSensitive;
+#endif
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        TfrmChildForm* document = DocumentOf(window);
+        if (document != nullptr && document->HasFileName && !wanted.isEmpty() &&
+            QFileInfo(document->FileName).canonicalFilePath().compare(wanted, sensitivity) == 0)
+            return document;
+    }
+    return nullptr;
 }
 
 TfrmChildForm* TfrmMainForm::ActiveDocument() const {

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSaveFile>
 
 #include "core/app/transfer_log_import.h"
 #include "core/structure/attachments.h"
+#include "core/structure/project_reader.h"
 #include "core/structure/project_writer.h"
 #include "gui/app/main_form.h"
 #include "gui/structure/child_form.h"
@@ -21,6 +24,15 @@ namespace {
 
 QString SaveQuestion(const QString& question, const QString& fileName) {
     return question + "      ''" + QFileInfo(fileName).completeBaseName() + "''";
+}
+
+// A file that cannot be read is let through: opening it says why.
+bool IsProjectFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    return HasProjectSections(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -35,7 +47,17 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     if (IsTransferLogName(path.toStdString()))
         return ImportTransferLog(path);
     if (!QFileInfo(path).isFile()) {
-        app_.Messages->Information(Tr("msgFileNotExist_35"));
+        app_.Messages->Information(Tr("msgFileNotExist_35") + "\n" + QDir::toNativeSeparators(path));
+        return false;
+    }
+    // A file that is open already is shown, not opened a second time: two documents of one file would
+    // write over each other.
+    if (TfrmChildForm* open = OpenDocumentOf(path)) {
+        mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+        return true;
+    }
+    if (!IsProjectFile(path)) {
+        app_.Messages->Information(Tr("msgNotAProject_35") + "\n" + QDir::toNativeSeparators(path));
         return false;
     }
     TfrmChildForm* document = CreateDocument(path, QString());

@@ -21,7 +21,7 @@ bool TfrmMainForm::ImportTransferLog(const QString& path) {
     QApplication::restoreOverrideCursor();
     switch (imported.Failed) {
         case TransferLogFile::Failure::Missing:
-            app_.Messages->Information(Tr("msgFileNotExist_35"));
+            app_.Messages->Information(Tr("msgFileNotExist_35") + "\n" + QDir::toNativeSeparators(path));
             return false;
         case TransferLogFile::Failure::Unreadable:
             app_.Messages->Information(Tr("msgReadError_35") + "\n" + imported.Reason);
