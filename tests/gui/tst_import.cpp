@@ -100,7 +100,7 @@ void TestImport::openImportsALogBesideTheOpenDocuments() {
     QCOMPARE(form_->OpenDocumentCount(), 2);
     TfrmChildForm* imported = form_->ActiveDocument();
     QVERIFY(imported != site);
-    QCOMPARE(imported->windowTitle(), QString("KT410.PXR"));
+    QCOMPARE(imported->windowTitle(), QString("KT410.PXR[*]"));
     QCOMPARE(imported->FileName, dir_->filePath("KT410.DLV"));
     QVERIFY(!imported->HasFileName);
     QVERIFY(!imported->Busy);

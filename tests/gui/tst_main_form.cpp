@@ -57,6 +57,7 @@ class TestMainForm : public QObject {
     void busyDocumentRefusesToClose();
     void exitAsksAndStoresModel();
     void commandStatesFollowDocuments();
+    void noTwoActionsShareAKey();
 };
 
 void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
@@ -66,7 +67,8 @@ void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
     QCOMPARE(app->Settings->ReadString("Language").value_or(""), std::string("ENGLISH"));
     QCOMPARE(app->Settings->ReadInt("LangIndex").value_or(-1), 0);
     QVERIFY(form->modelEntries.at("AutoFind")->isChecked());
-    QCOMPARE(form->windowTitle(), QString("Veltro - PRO  "));
+    // Without a document the platform shows the program's name alone.
+    QCOMPARE(form->windowTitle(), QString());
 
     const QString dir = StagedProgramDir();
     QCOMPARE(form->mmFile->title(), LanguageFileText(dir, "English.ini", "mmFile_15"));
@@ -180,8 +182,8 @@ void TestMainForm::documentsWindowListAndClose() {
     TfrmChildForm* first = form->CreateDocument("/data/Site A.VTO", QString());
     TfrmChildForm* second = form->CreateDocument("/data/KT850.VTO", "DownLoad");
     QCOMPARE(form->OpenDocumentCount(), 2);
-    QCOMPARE(first->windowTitle(), QString("Site A.VTO"));
-    QCOMPARE(second->windowTitle(), QString("DownLoad     (KT850.VTO)"));
+    QCOMPARE(first->windowTitle(), QString("Site A.VTO[*]"));
+    QCOMPARE(second->windowTitle(), QString("DownLoad     (KT850.VTO)[*]"));
     QCOMPARE(first->Tag, 1);
     QCOMPARE(second->Tag, 2);
     QCOMPARE(first->Tree().Root().Data.Name, std::string("All items"));
@@ -247,6 +249,23 @@ void TestMainForm::exitAsksAndStoresModel() {
     QVERIFY(Messages(*app).Asked.first().endsWith("|" + terminate));
 }
 
+void TestMainForm::noTwoActionsShareAKey() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    form->show();
+    form->CreateDocument("/data/One.VTO", QString());
+    // Every action of the main window, the document window and its window menu, by key.
+    QMap<QString, QStringList> byKey;
+    for (QAction* action : form->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts())
+            byKey[key.toString()] << (action->objectName().isEmpty() ? action->text() : action->objectName());
+    }
+    QVERIFY(byKey.contains("Ctrl+W"));
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.key() + ": " + it.value().join(", ")));
+    Messages(*app).Answers = {MessageBoxes::Answer::No};
+}
+
 void TestMainForm::commandStatesFollowDocuments() {
     auto app = MakeTestContext();
     auto form = StartVeltro(*app);
@@ -255,10 +274,20 @@ void TestMainForm::commandStatesFollowDocuments() {
     QVERIFY(!form->mmFileClose->isEnabled());
     QVERIFY(form->mmFileExit->isEnabled());
     QVERIFY(form->mmConfigLanguage->isEnabled());
+    QVERIFY(!form->mmWindow->isEnabled());
 
-    form->CreateDocument("/data/One.VTO", QString());
+    TfrmChildForm* document = form->CreateDocument("/data/One.VTO", QString());
     form->mmFileMenuOpening();
     QVERIFY(form->mmFileClose->isEnabled());
+    QVERIFY(form->mmWindow->isEnabled());
+    // The title names the active document and marks unsaved changes.
+    QCOMPARE(form->windowTitle(), QString("One.VTO[*]"));
+    QVERIFY(!form->isWindowModified());
+    document->Modified = true;
+    form->UpdateCommandStates();
+    QVERIFY(form->isWindowModified());
+    QVERIFY(document->isWindowModified());
+    document->Modified = false;
     QVERIFY(form->mmFilePreview->isEnabled());
     QVERIFY(form->mmFilePrintPROreporttoPDF->isEnabled());
     // Commands whose work is not in the program yet stay disabled.

@@ -91,7 +91,7 @@ void TestProjectFiles::openShowsTreeAndRemembersFile() {
     QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
     TfrmChildForm* document = form_->ActiveDocument();
     QVERIFY(document->HasFileName);
-    QCOMPARE(document->windowTitle(), QString("site.VTO"));
+    QCOMPARE(document->windowTitle(), QString("site.VTO[*]"));
     QCOMPARE(Names(*document),
              QString::fromUtf8("0:All items, 1:Werkstatt Nord, 2:Verteiler DB1, 3:Stromkreis 1 Küche, "
                                "4:Loop, 3:Stromkreis 2"));
@@ -198,7 +198,7 @@ void TestProjectFiles::saveAsThenReopenFromRecentList() {
     QCOMPARE(original->Tree().Root().Child(0)->Child(0)->Data.ID, 2);
     QCOMPARE(Dialogs(*app_).Proposed, QStringList{FixturePath("gui/site.VTO")});
     QCOMPARE(original->FileName, copy);
-    QCOMPARE(original->windowTitle(), QString("copy.VTO"));
+    QCOMPARE(original->windowTitle(), QString("copy.VTO[*]"));
     const QString names = Names(*original);
 
     // Reopened from the list once its document is closed (an open file is only shown again).

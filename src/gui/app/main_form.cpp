@@ -37,7 +37,6 @@ namespace veltro {
 
 TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     setObjectName("frmMainForm");
-    setWindowTitle(kApplicationTitle);
     setWindowIcon(SvgIcon(app_.Folders.Images() + "/veltro.svg"));
     resize(1100, 760);
 
@@ -326,7 +325,16 @@ void TfrmMainForm::SetMoveUpDownImage() {
 }
 
 void TfrmMainForm::UpdateCommandStates() {
-    setWindowTitle(kApplicationTitle);
+    // The title names the active document, marked while it has unsaved changes; the platform adds the
+    // program's name.
+    TfrmChildForm* active = ActiveDocument();
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (auto* document = qobject_cast<TfrmChildForm*>(window->widget()))
+            document->setWindowModified(document->Modified);
+    }
+    setWindowTitle(active != nullptr ? active->windowTitle() : QString());
+    setWindowModified(active != nullptr && active->Modified);
+    mmWindow->setEnabled(openDocumentCount_ > 0);
     CommandStateInput input = DocumentCommandInput(ActiveDocument(), openDocumentCount_);
     // The port is open exactly while a session runs.
     input.PortOpen = SessionRunning();

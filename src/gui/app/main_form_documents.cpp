@@ -35,7 +35,8 @@ TfrmChildForm* DocumentOf(QMdiSubWindow* window) {
 TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& prefix) {
     const QString fileName = QFileInfo(name).fileName();
     auto* document = new TfrmChildForm(app_.Folders);
-    document->setWindowTitle(prefix.isEmpty() ? fileName : prefix + "     (" + fileName + ")");
+    // "[*]" shows as "*" while the document has unsaved changes.
+    document->setWindowTitle((prefix.isEmpty() ? fileName : prefix + "     (" + fileName + ")") + "[*]");
     pnlCentral_->setCurrentWidget(mdiArea_);
 
     // A new document comes to the front, maximised when the one it covers was.
@@ -43,6 +44,10 @@ TfrmChildForm* TfrmMainForm::CreateDocument(const QString& name, const QString& 
     const bool maximised = covered != nullptr && covered->isMaximized();
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The window menu of a document keeps its entries but not their keys: Ctrl+W belongs to File ▸ Close,
+    // which asks before it closes, and a key two actions share does nothing at all.
+    for (QAction* entry : window->systemMenu()->actions())
+        entry->setShortcut(QKeySequence());
     window->resize(static_cast<int>(std::lround(0.95 * mdiArea_->width())),
                    static_cast<int>(std::lround(0.85 * mdiArea_->height())));
     window->move(NewWindowPosition(window->size()));

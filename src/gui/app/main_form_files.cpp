@@ -190,7 +190,7 @@ bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
     DeleteTemporaryFile(document, path);
     // The document's file now holds no certificate lines.
     document.Project.HasCertificateLines = false;
-    document.setWindowTitle(QFileInfo(path).fileName());
+    document.setWindowTitle(QFileInfo(path).fileName() + "[*]");
     document.FileName = path;
     document.HasFileName = true;
     document.Modified = false;
