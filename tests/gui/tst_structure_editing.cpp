@@ -26,6 +26,8 @@ class TestStructureEditing : public QObject {
     void init();
     void renameChangesItemAndAttachmentFiles();
     void nameBoxOnlyForNamedItems();
+    void escapeRestoresAndAnEmptyNameIsRefused();
+    void deleteKeyDeletesTheSelectedItem();
     void deleteAsksAndRemovesItemWithFiles();
     void dragAndDropWithinAndBetweenDocuments();
     void dropMarkerColourFollowsModeAndShift();
@@ -98,6 +100,39 @@ void TestStructureEditing::nameBoxOnlyForNamedItems() {
     document_->SelectItem(Item("Verteiler DB1"));
     QVERIFY(document_->cbItemName->isEnabled());
     QCOMPARE(document_->cbItemName->currentText(), QString("Verteiler DB1"));
+}
+
+void TestStructureEditing::escapeRestoresAndAnEmptyNameIsRefused() {
+    TItemsData& board = Item("Verteiler DB1");
+    document_->SelectItem(board);
+    QLineEdit* box = document_->cbItemName->lineEdit();
+    document_->cbItemName->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "Main");
+    QCOMPARE(board.Data.Name, std::string("Main"));
+    // Escape puts the name back and returns to the tree.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(board.Data.Name, std::string("Verteiler DB1"));
+    QVERIFY(document_->tlTreeList->hasFocus());
+
+    // Emptying the box leaves the name; leaving the box shows it again.
+    document_->cbItemName->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(board.Data.Name, std::string("Verteiler DB1"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(document_->cbItemName->currentText(), QString("Verteiler DB1"));
+}
+
+void TestStructureEditing::deleteKeyDeletesTheSelectedItem() {
+    document_->SelectItem(Item("Stromkreis 2"));
+    document_->tlTreeList->setFocus();
+    Messages(*app_).Answers = {MessageBoxes::Answer::Yes};
+    const std::size_t before = document_->Tree().Count();
+    QTest::keyClick(document_->tlTreeList, Qt::Key_Delete);
+    QVERIFY(Messages(*app_).Asked.last().contains("Stromkreis 2"));
+    QVERIFY(document_->Tree().Count() < before);
 }
 
 void TestStructureEditing::deleteAsksAndRemovesItemWithFiles() {

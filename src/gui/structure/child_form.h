@@ -97,6 +97,7 @@ class TfrmChildForm : public QWidget {
     // Delete Item of the context menu.
     void NameBoxEdited(const QString& text);
     void NameBoxLeft();
+    void NameBoxEscaped();
     void pmDeleteClick();
     // The attachment files of the selected item, for the Attachments menu.
     std::vector<QString> SelectedItemAttachments() const;
@@ -160,6 +161,8 @@ class TfrmChildForm : public QWidget {
     bool splitterPlaced_ = false;
     class DropMarkerStyle* dropMarkerStyle_ = nullptr;
     std::vector<std::string> nameHistory_;
+    // The selected item's name when the name box was entered, for Escape.
+    std::string nameOnEntry_;
     std::unique_ptr<MarkupRenderer> renderer_;
     ResultsTable table_;
     SettingsStore* settings_ = nullptr;

@@ -17,6 +17,7 @@
 #include "core/structure/attachments.h"
 #include "core/structure/structure_editing.h"
 #include "gui/app/message_boxes.h"
+#include "gui/results/results_grid.h"
 #include "gui/structure/child_form.h"
 #include "gui/structure/struct_tree_model.h"
 #include "platform/fs_path.h"
@@ -63,17 +64,32 @@ void TfrmChildForm::ShowSelectedItem() {
     cbItemName->setEditText(node != nullptr ? QString::fromStdString(node->Data.Name) : QString());
 }
 
-// Every change typed into the name box becomes the item's name at once.
+// Every change typed into the name box becomes the item's name at once; an empty box leaves the last
+// name. The paths in the results table follow.
 void TfrmChildForm::NameBoxEdited(const QString& text) {
     if (!cbItemName->hasFocus() && !cbItemName->lineEdit()->hasFocus())
         return;
     TItemsData* node = model_->Node(tlTreeList->currentIndex());
-    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type))
+    if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type) || text.trimmed().isEmpty())
         return;
     RenameItem(*node, text.toStdString());
     const QModelIndex index = model_->IndexOf(*node);
     emit model_->dataChanged(index, index);
+    sgResults->viewport()->update();
     Modified = true;
+}
+
+// Escape puts back the name the item had when the box was entered.
+void TfrmChildForm::NameBoxEscaped() {
+    TItemsData* node = model_->Node(tlTreeList->currentIndex());
+    if (node != nullptr && !node->IsRoot() && !IsMeasurementKind(node->Data.Type) &&
+        node->Data.Name != nameOnEntry_) {
+        RenameItem(*node, nameOnEntry_);
+        const QModelIndex index = model_->IndexOf(*node);
+        emit model_->dataChanged(index, index);
+        sgResults->viewport()->update();
+    }
+    tlTreeList->setFocus();
 }
 
 // Leaving the name box keeps the name for the suggestions and gives the
@@ -82,6 +98,11 @@ void TfrmChildForm::NameBoxLeft() {
     const TItemsData* node = model_->Node(tlTreeList->currentIndex());
     if (node == nullptr || node->IsRoot() || IsMeasurementKind(node->Data.Type))
         return;
+    // A box left empty shows the name the item kept.
+    if (cbItemName->currentText() != QString::fromStdString(node->Data.Name)) {
+        const QSignalBlocker blocker(cbItemName);
+        cbItemName->setEditText(QString::fromStdString(node->Data.Name));
+    }
     RememberName(nameHistory_, node->Data.Name);
     if (HasAttachments)
         RenameItemFiles(*node, AttachmentFolderPath(), HasAttachments);
@@ -89,6 +110,10 @@ void TfrmChildForm::NameBoxLeft() {
 
 bool TfrmChildForm::eventFilter(QObject* watched, QEvent* event) {
     const bool nameBox = watched == cbItemName || watched == cbItemName->lineEdit();
+    if (nameBox && event->type() == QEvent::FocusIn) {
+        if (const TItemsData* node = model_->Node(tlTreeList->currentIndex()))
+            nameOnEntry_ = node->Data.Name;
+    }
     if (nameBox && event->type() == QEvent::FocusOut)
         NameBoxLeft();
     // Holding Shift over the tree shows the reorder colour, releasing it the move colour.
@@ -100,6 +125,14 @@ bool TfrmChildForm::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter && nameBox) {
             tlTreeList->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape && nameBox) {
+            NameBoxEscaped();
+            return true;
+        }
+        if (key == Qt::Key_Delete && watched == tlTreeList) {
+            pmDeleteClick();
             return true;
         }
         if (enter && watched == tlTreeList && cbItemName->isEnabled()) {
