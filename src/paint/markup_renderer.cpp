@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/results/markup/graph_scales.h"
 #include "core/results/table/results_table.h"
@@ -235,13 +236,30 @@ double MarkupRenderer::DrawTextLine(QPainter& painter, const QRect& cell, const 
     }
     const double baseline = y + ascent;
     double right = cell.left() + cell.width() - 3 * metrics.CharWidth;
+    const auto widthOf = [&](const TResultText& segment, const QFontMetricsF& fm) {
+        const QString picture = QString::fromStdString(segment.Picture);
+        return picture.isEmpty() ? fm.horizontalAdvance(QString::fromStdString(segment.Text))
+                                 : pictures_.WidthAt(picture, fm.height());
+    };
+    // The right-aligned segments (a verdict) keep their room: left-aligned text ends a character before
+    // them, a longer one shortened in its middle ("Plant / … / Socket 1").
+    double rightAligned = 0;
+    for (const TResultText& segment : line.Segments) {
+        if (segment.Align == TResultText::Alignment::Right)
+            rightAligned += widthOf(segment, QFontMetricsF(SegmentFont(segment), painter.device()));
+    }
+    const double leftLimit =
+        rightAligned > 0 ? right - rightAligned - metrics.CharWidth : std::numeric_limits<double>::infinity();
     for (const TResultText& segment : line.Segments) {
         const QFont font = SegmentFont(segment);
         const QFontMetricsF fm(font, painter.device());
-        const QString text = QString::fromStdString(segment.Text);
+        QString text = QString::fromStdString(segment.Text);
         const QString picture = QString::fromStdString(segment.Picture);
-        const double width =
-            picture.isEmpty() ? fm.horizontalAdvance(text) : pictures_.WidthAt(picture, fm.height());
+        double width = widthOf(segment, fm);
+        if (segment.Align == TResultText::Alignment::Left && picture.isEmpty() && x + width > leftLimit) {
+            text = fm.elidedText(text, Qt::ElideMiddle, std::max(leftLimit - x, 0.0));
+            width = fm.horizontalAdvance(text);
+        }
         double left = x;
         switch (segment.Align) {
             case TResultText::Alignment::Left:

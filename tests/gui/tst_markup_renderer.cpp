@@ -84,6 +84,7 @@ class TestMarkupRenderer : public QObject {
     void initTestCase();
     void baseFontIsMonospaced();
     void rightAlignedVerdictEndsThreeCharactersFromEdgeInRed();
+    void longTextStopsBeforeTheVerdict();
     void levelFilterAndIndentation();
     void strokesShowUnlessLow();
     void rowColoursAndNumber();
@@ -123,6 +124,21 @@ void TestMarkupRenderer::rightAlignedVerdictEndsThreeCharactersFromEdgeInRed() {
     QVERIFY(!label.isNull());
     QVERIFY(std::abs(label.left() - 1.5 * m.CharWidth) <= m.CharWidth / 2);
     QVERIFY(Ink(image, IsRed, QRect(0, 0, 300, 40)).isNull());
+}
+
+void TestMarkupRenderer::longTextStopsBeforeTheVerdict() {
+    MarkupRenderer renderer(SymbolFolder());
+    const std::string path = "Plant Kranj / Hall 4 / Distribution board 12 / Circuit 7 / Socket 1";
+    const QImage image = Draw(renderer, {"X#PR#L1" + path + "#CR#AR#K020"}, QSize(400, 40));
+    image.save(QDir(qEnvironmentVariable("VELTRO_TEST_OUTPUT", QDir::tempPath())).filePath("long-path.png"));
+    const DefaultMetrics m = Metrics(renderer, image);
+    const QRect red = Ink(image, IsRed);
+    const QRect black = Ink(image, [](QRgb p) { return IsDark(p) && !IsRed(p); });
+    QVERIFY(!red.isNull() && !black.isNull());
+    // The path ends a character before the verdict; it keeps its start and loses its middle.
+    QVERIFY2(black.right() < red.left() - m.CharWidth / 2,
+             qPrintable(QString("%1 %2").arg(black.right()).arg(red.left())));
+    QVERIFY(std::abs(black.left() - 1.5 * m.CharWidth) <= m.CharWidth / 2);
 }
 
 void TestMarkupRenderer::levelFilterAndIndentation() {
