@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@ class TestStructureEditing : public QObject {
     void nameBoxOnlyForNamedItems();
     void escapeRestoresAndAnEmptyNameIsRefused();
     void deleteKeyDeletesTheSelectedItem();
+    void treeMenuLeavesOutTheTablesCopy();
     void deleteAsksAndRemovesItemWithFiles();
     void dragAndDropWithinAndBetweenDocuments();
     void dropMarkerColourFollowsModeAndShift();
@@ -123,6 +125,17 @@ void TestStructureEditing::escapeRestoresAndAnEmptyNameIsRefused() {
     QCOMPARE(board.Data.Name, std::string("Verteiler DB1"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(document_->cbItemName->currentText(), QString("Verteiler DB1"));
+}
+
+void TestStructureEditing::treeMenuLeavesOutTheTablesCopy() {
+    document_->SelectItem(Item("Verteiler DB1"));
+    emit document_->tlTreeList->customContextMenuRequested(QPoint(5, 5));
+    QVERIFY(document_->pmEdit->isVisible());
+    QVERIFY(!document_->pmCopy->isVisible());
+    QVERIFY(document_->pmDelete->isVisible());
+    document_->pmEdit->hide();
+    // Ctrl+C works in the table again.
+    QVERIFY(document_->pmCopy->isVisible());
 }
 
 void TestStructureEditing::deleteKeyDeletesTheSelectedItem() {

@@ -48,6 +48,12 @@ void TfrmChildForm::CreateEditing() {
     pmAttachments->setObjectName("pmAttachments");
     tlTreeList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tlTreeList, &QWidget::customContextMenuRequested, this, &TfrmChildForm::ShowContextMenu);
+    // Copy and Select All work on the results table; the tree's menu leaves them out while it is open
+    // (a hidden action's key does nothing, so they come back when the menu closes).
+    connect(pmEdit, &QMenu::aboutToHide, this, [this] {
+        pmCopy->setVisible(true);
+        pmSelectAll->setVisible(true);
+    });
 }
 
 // The name box shows the selected item's name; the root and stored tests keep
@@ -157,6 +163,8 @@ void TfrmChildForm::ShowContextMenu(const QPoint& position) {
         connect(entry, &QAction::triggered, this, [this, file] { OpenAttachment(file); });
     }
     pmAttachments->menuAction()->setVisible(!files.empty());
+    pmCopy->setVisible(false);
+    pmSelectAll->setVisible(false);
     pmEdit->popup(tlTreeList->viewport()->mapToGlobal(position));
 }
 
