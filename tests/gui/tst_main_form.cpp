@@ -5,12 +5,14 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <QTreeView>
 
 #include "core/model/item_tree.h"
 #include "core/structure/build_tree.h"
+#include "gui/app/help_window.h"
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/structure/child_form.h"
@@ -58,6 +60,7 @@ class TestMainForm : public QObject {
     void exitAsksAndStoresModel();
     void commandStatesFollowDocuments();
     void noTwoActionsShareAKey();
+    void helpShowsTheGuideInAWindowOfItsOwn();
 };
 
 void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
@@ -247,6 +250,20 @@ void TestMainForm::exitAsksAndStoresModel() {
     QCOMPARE(app->Settings->ReadString("InstrModel").value_or(""), std::string("KT842"));
     const QString terminate = LanguageFileText(StagedProgramDir(), "English.ini", "msgTerminate_35");
     QVERIFY(Messages(*app).Asked.first().endsWith("|" + terminate));
+}
+
+void TestMainForm::helpShowsTheGuideInAWindowOfItsOwn() {
+    auto app = MakeTestContext();
+    auto form = StartVeltro(*app);
+    form->show();
+    form->mmHelpContents->trigger();
+    auto* help = form->findChild<THelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->tbPages->source().toLocalFile().endsWith("index.html"));
+    QVERIFY(!help->tbPages->toPlainText().trimmed().isEmpty());
+    SavePicture(*help, "help-window.png");
+    QVERIFY(Messages(*app).Shown.isEmpty());
 }
 
 void TestMainForm::noTwoActionsShareAKey() {

@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/app/command_states.h"
@@ -22,6 +20,7 @@
 #include "core/link/identity/model_table.h"
 #include "gui/app/about_box.h"
 #include "gui/app/command_availability.h"
+#include "gui/app/help_window.h"
 #include "gui/app/language_dialog.h"
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
@@ -413,7 +412,9 @@ void TfrmMainForm::mmHelpContentsClick() {
         app_.Messages->Information(Tr("msgHelpNotFound_35") + " " + path);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (frmHelp == nullptr)
+        frmHelp = new THelpWindow(this);
+    frmHelp->ShowPage(path);
 }
 
 // Tile Horizontally stacks the documents one below the other, each as wide as

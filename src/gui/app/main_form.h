@@ -185,6 +185,8 @@ class TfrmMainForm : public QMainWindow {
     TfrmTransfering* frmTransfering = nullptr;
     TfrmCOM_Port* frmCOM_Port = nullptr;
     TfrmHeader* frmHeader = nullptr;
+    // The guide, created when it is first asked for.
+    class THelpWindow* frmHelp = nullptr;
     TfrmExport* frmExport = nullptr;
 };
 
