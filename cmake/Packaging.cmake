@@ -62,5 +62,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # The shared libraries' packages come from dpkg-shlibdeps; Qt's platform plugins are loaded at run time
 # and found by no library scan.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n")
 include(CPack)

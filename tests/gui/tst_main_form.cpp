@@ -115,6 +115,8 @@ void TestMainForm::germanSettingShowsGermanTexts() {
     QCOMPARE(form->mmFile->title(), german);
     QCOMPARE(form->mmConfigLanguage->text(),
              LanguageFileText(StagedProgramDir(), "Deutsch.ini", "mmConfigLanguage_15"));
+    // Qt's own texts too: the buttons of message boxes answer "Ja" with J.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
 }
 
 void TestMainForm::noPrinterTerminatesWithMessage() {

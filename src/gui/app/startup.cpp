@@ -6,6 +6,7 @@
 #include "core/app/command_line.h"
 #include "core/base/language.h"
 #include "gui/app/main_form.h"
+#include "gui/app/qt_translations.h"
 #include "gui/app/wait_form.h"
 
 namespace veltro {
@@ -24,6 +25,7 @@ bool LoadLanguage(AppContext& app) {
     if (!texts)
         return false;
     SetActiveLanguage(app.Language.ActiveLanguage, LanguageTexts(*texts, app.CodePage));
+    InstallQtTranslations(app.Language.ActiveLanguage);
     return true;
 }
 
