@@ -1,8 +1,11 @@
 // Renaming and deleting structure items through the document window.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -30,6 +33,7 @@ class TestStructureEditing : public QObject {
     void escapeRestoresAndAnEmptyNameIsRefused();
     void deleteKeyDeletesTheSelectedItem();
     void treeMenuLeavesOutTheTablesCopy();
+    void panesNeverOverlap();
     void deleteAsksAndRemovesItemWithFiles();
     void dragAndDropWithinAndBetweenDocuments();
     void dropMarkerColourFollowsModeAndShift();
@@ -136,6 +140,24 @@ void TestStructureEditing::treeMenuLeavesOutTheTablesCopy() {
     document_->pmEdit->hide();
     // Ctrl+C works in the table again.
     QVERIFY(document_->pmCopy->isVisible());
+}
+
+void TestStructureEditing::panesNeverOverlap() {
+    auto* window = qobject_cast<QMdiSubWindow*>(document_->parentWidget());
+    QVERIFY(window);
+    QWidget* tree = document_->tlTreeList;
+    QWidget* results = document_->pnlResults;
+    for (const QSize size : {QSize(1000, 700), QSize(500, 500), QSize(300, 400)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        const QRect treeArea(tree->mapTo(document_, QPoint(0, 0)), tree->size());
+        const QRect resultsArea(results->mapTo(document_, QPoint(0, 0)), results->size());
+        QVERIFY2(!treeArea.intersects(resultsArea), qPrintable(QString("at %1 wide").arg(size.width())));
+        // The detail choice and "SUB Items" keep the room their captions need.
+        for (QWidget* choice : results->findChildren<QAbstractButton*>())
+            QVERIFY2(choice->width() >= choice->sizeHint().width(), qPrintable(choice->objectName()));
+    }
+    SavePicture(*window, "document-narrow.png");
 }
 
 void TestStructureEditing::deleteKeyDeletesTheSelectedItem() {

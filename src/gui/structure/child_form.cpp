@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -109,9 +110,16 @@ TfrmChildForm::TfrmChildForm(const ProgramFolders& folders, QWidget* parent)
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
+    // Below the width both panes need, the window scrolls: the splitter never squeezes a pane under the
+    // other.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("sbDocument");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(splitter_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter_);
+    layout->addWidget(scroll);
 
     CreateEditing();
     renderer_ = std::make_unique<MarkupRenderer>(QDir(folders.Images()).filePath("symbols"));
