@@ -46,6 +46,13 @@ constexpr std::array kCommands{
         "Makes the PDF report of the selected item through the report program of the program folder\n"
         "(PDF_Report/report) and publishes the PDF and its description in PDF_Report/ (or as OUT.pdf\n"
         "and OUT.txt) only when the program made a complete PDF. Ctrl+C cancels."},
+    CommandUsage{
+        "graph",
+        "graph FILE --item ID [--png OUT.png] [--width W --height H] [--pdf OUT.pdf] [--table] [--json]",
+        "Draws the graph of the item's recorded curve as the graph window shows it (a PV curve: the\n"
+        "current chart above the power chart) into OUT.png of W x H pixels (default 1000 x 600) and\n"
+        "onto a landscape PDF page. --table prints the measurement table's rows tab-separated, --json\n"
+        "each chart's plot rectangle, axis ranges and titles."},
     CommandUsage{"help", "help COMMAND", "Prints the synopsis and description of COMMAND."},
 };
 

@@ -11,10 +11,9 @@
 namespace veltro {
 namespace {
 
-// Graphs, export and the instrument data window are not part of the program yet. (The download is
+// Export and the instrument data window are not part of the program yet. (The download is
 // enabled for the models whose variant is built.)
-constexpr std::array<std::string_view, 4> kNotYetBuilt = {"mmFileDrawGraph", "mmFileShowTable",
-                                                          "mmFileExport", "mmInstrData"};
+constexpr std::array<std::string_view, 2> kNotYetBuilt = {"mmFileExport", "mmInstrData"};
 
 }  // namespace
 
