@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/language.h"
+#include "core/graphs/graph_functions.h"
 #include "core/graphs/resistance_graph.h"
 #include "core/graphs/resistance_scale.h"
 #include "core/graphs/time_text.h"
@@ -20,7 +21,7 @@ constexpr double kPickTolerance = 5;
 
 std::string ResistanceCell(const TGraphData& data, const ResistanceScale& scale, const TGraphPoint& point) {
     const double f = scale.Factor;
-    if (!IsValidResistance(point.Resistance, data))
+    if (IsOverRange(data, point.Resistance))
         return "    > " + ResistanceText(f * std::min(data.Rhi, RoundHalfEven(data.Rnom)), scale.Prefix);
     if (point.Resistance < data.Rlo)
         return "    < " + ResistanceText(f * data.Rlo, scale.Prefix);

@@ -6,39 +6,12 @@
 #include <limits>
 
 #include "core/base/language.h"
+#include "core/graphs/graph_functions.h"
 #include "core/graphs/time_text.h"
 
 namespace veltro {
 namespace {
 
-// The functions the recording can come from, with the title of the graph and how it is drawn.
-struct GraphFunction {
-    int32_t Code;
-    LangKey Title;
-    bool StepVoltage;  // the test voltage is drawn too, and over range rises in steps
-    bool Newer;        // over range from the nominal limit on; the voltage is always read out
-};
-constexpr std::array<GraphFunction, 8> kGraphFunctions{{
-    {2, LangKey("Funct_INSUL-RES"), false, false},
-    {3, LangKey("Funct_INSUL-RES"), false, false},
-    {202, LangKey("Funct_INSUL-RES"), false, true},
-    {4, LangKey("Funct_DIAGN-TEST"), false, false},
-    {5, LangKey("Funct_DIAGN-TEST"), false, false},
-    {204, LangKey("Funct_DIAGN-TEST"), false, true},
-    {6, LangKey("Funct_STEP-VOLT"), true, false},
-    {206, LangKey("Funct_STEP-VOLT"), true, true},
-}};
-
-GraphFunction FunctionOf(int32_t code) {
-    for (const GraphFunction& function : kGraphFunctions) {
-        if (function.Code == code)
-            return function;
-    }
-    // Any other function: no title, drawn like an insulation test.
-    return {code, LangKey(nullptr), false, false};
-}
-
-constexpr double kOverRangeMark = 1e36;
 // The share of the nominal limit over range is drawn at in each fifth of a step-voltage test.
 constexpr std::array<double, 5> kStepShares{0.2, 0.4, 0.6, 0.8, 1.0};
 
@@ -64,12 +37,6 @@ ChartAxis ResistanceAxis(const TGraphData& data, const ResistanceScale& scale, d
 
 }  // namespace
 
-bool IsOverRange(const TGraphData& data, double resistance) {
-    if (FunctionOf(data.FunctionCode).Newer)
-        return resistance >= data.Rnom;
-    return resistance > kOverRangeMark || resistance > data.Rhi;
-}
-
 double OverRangeLevel(const TGraphData& data, double time) {
     if (!FunctionOf(data.FunctionCode).StepVoltage)
         return RoundHalfEven(data.Rnom);
@@ -90,7 +57,7 @@ ResistanceGraph PrepareResistanceGraph(const TGraphData& data, bool autoRange) {
     double smallestValid = std::numeric_limits<double>::infinity();
     double largestValid = 0;
     for (const TGraphPoint& point : data.Points) {
-        if (IsValidResistance(point.Resistance, data)) {
+        if (!IsOverRange(data, point.Resistance)) {
             smallestValid = std::min(smallestValid, f * point.Resistance);
             largestValid = std::max(largestValid, f * point.Resistance);
         }

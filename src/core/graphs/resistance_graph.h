@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/graphs/chart_model.h"
+#include "core/graphs/graph_functions.h"
 #include "core/graphs/resistance_scale.h"
 #include "core/model/struct_item.h"
 
@@ -29,10 +30,6 @@ struct ResistanceGraph {
 // Prepares the graph. With auto range the resistance axis ends a little above the largest valid value,
 // when that lies inside the display limits' range.
 ResistanceGraph PrepareResistanceGraph(const TGraphData& data, bool autoRange);
-
-// Whether a point is over range as the graph draws it: for the newer functions 202, 204 and 206 from the
-// nominal limit on, for the others above the instrument's mark or the upper display limit.
-bool IsOverRange(const TGraphData& data, double resistance);
 
 // The value an over-range point is drawn at, before scaling: the nominal limit, for a step-voltage test the
 // step of it (20 %, 40 % … 100 %) reached at that time of the test.

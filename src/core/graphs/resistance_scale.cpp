@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "core/base/general_format.h"
+#include "core/graphs/graph_functions.h"
 
 namespace veltro {
 namespace {
-
-constexpr double kOverRangeMark = 1e36;
 
 struct ScaleStep {
     double Above, Factor;
@@ -41,15 +40,11 @@ std::size_t PrefixIndex(std::string_view prefix) {
 
 }  // namespace
 
-bool IsValidResistance(double resistance, const TGraphData& data) {
-    return resistance <= kOverRangeMark && resistance <= data.Rhi;
-}
-
 ResistanceScale ScaleOf(const TGraphData& data) {
     double sum = 0;
     std::size_t valid = 0;
     for (const TGraphPoint& point : data.Points) {
-        if (IsValidResistance(point.Resistance, data)) {
+        if (!IsOverRange(data, point.Resistance)) {
             sum += point.Resistance;
             ++valid;
         }

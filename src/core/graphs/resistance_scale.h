@@ -13,12 +13,9 @@ struct ResistanceScale {
     std::string_view Prefix;
 };
 
-// Whether a resistance counts as measured: not above the instrument's over-range mark (1e36) nor above the
-// upper display limit. The same rule for the graph and the table.
-bool IsValidResistance(double resistance, const TGraphData& data);
-
-// The scale of a recording from the average of its valid resistances; with none, from the middle of the
-// display limits. When the upper display limit would not exceed 1 in the chosen unit, one prefix smaller.
+// The scale of a recording from the average of its resistances that are not over range; with none, from the
+// middle of the display limits. When the upper display limit would not exceed 1 in the chosen unit, one
+// prefix smaller.
 ResistanceScale ScaleOf(const TGraphData& data);
 
 // Rounds half to even, in double (values may be far beyond any integer type).
