@@ -76,13 +76,15 @@ void BM_CursorMove(benchmark::State& state) {
     ChartWidget chart;
     chart.resize(kWidth, kHeight);
     chart.SetChart(PrepareResistanceGraph(Recording(100000), false).Content);
-    chart.show();
-    chart.repaint();  // the cached picture
+    QImage screen(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    chart.render(&screen);  // paints the cached picture once
     double time = 0;
     for (auto _ : state) {
         time = std::fmod(time + 37, 36000);
         chart.SetCursor(ChartCursor{time, std::nullopt});
-        chart.repaint();
+        // The widget's paint: the cached picture and the cursor over it.
+        chart.render(&screen);
+        benchmark::DoNotOptimize(screen.constBits());
     }
 }
 BENCHMARK(BM_CursorMove)->Unit(benchmark::kMicrosecond);

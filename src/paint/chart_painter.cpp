@@ -108,7 +108,20 @@ void DrawSeries(QPainter& painter, const ChartGeometry& geometry, const ChartSer
         painter.setBrush(Qt::NoBrush);
         return;
     }
-    QPen pen(colour, 2 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // A line with more vertices than the plot has pixel columns (a long recording) is drawn without
+    // smoothing, and on the screen as three one-pixel lines side by side instead of one stroked two-pixel
+    // line: its zigzags fill the columns either way, and stroking them would cost most of the painting time.
+    const bool dense = points.size() > static_cast<std::size_t>(geometry.Plot().width());
+    const bool offsetLines = dense && scale < 1.5;
+    painter.setRenderHint(QPainter::Antialiasing, !dense);
+    QPen pen(colour, offsetLines ? 0 : 2 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const auto drawRun = [&](const QPolygonF& line) {
+        painter.drawPolyline(line);
+        if (offsetLines) {
+            painter.drawPolyline(line.translated(1, 0));
+            painter.drawPolyline(line.translated(0, 1));
+        }
+    };
     // Runs of segments of one colour are drawn as one line; a red point colours the segment ending at it.
     QPolygonF run;
     bool runRed = false;
@@ -116,7 +129,7 @@ void DrawSeries(QPainter& painter, const ChartGeometry& geometry, const ChartSer
         if (run.size() > 1) {
             pen.setColor(runRed ? ColourOf(kOverRangeRed) : colour);
             painter.setPen(pen);
-            painter.drawPolyline(run);
+            drawRun(run);
         }
     };
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/model/item_kinds.h"
+
 namespace veltro {
 namespace {
 
@@ -172,12 +174,17 @@ TEST(GraphTextLayoutB, CountsMarksAndKeepsUnreadableHeaderFields) {
 
 TEST(GraphText, OpeningReadsItemsWithRecords) {
     TStructItemData item;
+    item.Type = kMeasurementType;
     item.GraphString = LayoutB("2;240315102030;1e10;1e5;1e9;1;5000;500;0;1;600;0;0;1;", {"1e9;500;1;"});
     ReadItemGraph(item);
     EXPECT_TRUE(item.Graph.Points.empty());  // no result record: no recording
+    EXPECT_EQ(ItemImage(item), ItemTypeImage(kMeasurementType));
     item.FPString = {std::string(kLayoutBRecord)};
     ReadItemGraph(item);
     EXPECT_EQ(item.Graph.Points.size(), 1u);
+    // An item with a recording shows the picture of a measurement with curve.
+    EXPECT_EQ(ItemImage(item), ItemTypeImage(kMeasurementWithCurveType));
+    EXPECT_NE(ItemImage(item), ItemTypeImage(kMeasurementType));
 }
 
 }  // namespace
