@@ -40,9 +40,10 @@ ChartAxis ResistanceAxis(const TGraphData& data, const ResistanceScale& scale, d
 double OverRangeLevel(const TGraphData& data, double time) {
     if (!FunctionOf(data.FunctionCode).StepVoltage)
         return RoundHalfEven(data.Rnom);
-    // A recording without a time span counts as complete.
-    const double span = data.TEnd - data.TStart;
-    const double percent = span > 0 ? std::clamp(100 * (time - data.TStart) / span, 0.0, 100.0) : 100.0;
+    // A recording without a time span (or with one beyond any number) counts as complete.
+    const double elapsed = 100 * (time - data.TStart) / (data.TEnd - data.TStart);
+    const double percent =
+        data.TEnd > data.TStart && !std::isnan(elapsed) ? std::clamp(elapsed, 0.0, 100.0) : 100.0;
     const auto step = std::min<std::size_t>(kStepShares.size() - 1, static_cast<std::size_t>(percent / 20));
     return RoundHalfEven(kStepShares[step] * data.Rnom);
 }

@@ -18,8 +18,6 @@ struct ScaleStep {
 constexpr std::array<ScaleStep, 4> kScaleSteps{
     {{1e9, 1e-9, "G"}, {1e6, 1e-6, "M"}, {1e3, 1e-3, "k"}, {0, 1, ""}}};
 
-constexpr std::array<std::string_view, 4> kPrefixes{"", "k", "M", "G"};
-
 // The value as it reads with three significant digits.
 double ThreeDigits(double value) {
     std::array<char, 64> text{};
@@ -30,9 +28,14 @@ double ThreeDigits(double value) {
     return rounded;
 }
 
+// The prefixes from none up to "G" are the scale steps read from the last.
+std::string_view PrefixAt(std::size_t index) {
+    return kScaleSteps[kScaleSteps.size() - 1 - index].Prefix;
+}
+
 std::size_t PrefixIndex(std::string_view prefix) {
-    for (std::size_t i = 0; i < kPrefixes.size(); ++i) {
-        if (kPrefixes[i] == prefix)
+    for (std::size_t i = 0; i < kScaleSteps.size(); ++i) {
+        if (PrefixAt(i) == prefix)
             return i;
     }
     return 0;
@@ -73,12 +76,12 @@ std::string ResistanceText(double value, std::string_view prefix) {
             value *= 1000;
             --index;
         }
-        while (std::abs(ThreeDigits(value)) >= 1000 && index + 1 < kPrefixes.size()) {
+        while (std::abs(ThreeDigits(value)) >= 1000 && index + 1 < kScaleSteps.size()) {
             value /= 1000;
             ++index;
         }
     }
-    return GeneralFormat(value, 3) + "  " + std::string(kPrefixes[index]) + "Ohm";
+    return GeneralFormat(value, 3) + "  " + std::string(PrefixAt(index)) + "Ohm";
 }
 
 std::string VoltageText(double volts) {
