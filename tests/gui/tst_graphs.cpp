@@ -162,8 +162,8 @@ void TestGraphs::rubberBandWheelAndRestore() {
     const AxisRange full = chart.Geometry().View().Bottom;
     QCOMPARE(full.Max, 600.0);
 
-    // Right-down: the rectangle's quarter to half of the time.
-    Drag(chart, PlotPoint(chart, 0.25, 0.2), PlotPoint(chart, 0.5, 0.8));
+    // Right-down: the rectangle's quarter to half of the time, around the curve.
+    Drag(chart, PlotPoint(chart, 0.25, 0.1), PlotPoint(chart, 0.5, 0.3));
     QVERIFY(chart.Zoom().has_value());
     QVERIFY(std::abs(chart.Geometry().View().Bottom.Min - 150) < 2);
     QVERIFY(std::abs(chart.Geometry().View().Bottom.Max - 300) < 2);

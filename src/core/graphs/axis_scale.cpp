@@ -47,8 +47,8 @@ std::vector<double> LogTicks(const AxisRange& range, int maxTicks) {
     std::vector<double> ticks;
     const double first = std::floor(std::log10(range.Min)), last = std::ceil(std::log10(range.Max));
     const double decades = last - first;
-    // Over few decades the 2 and 5 multiples fill in; over many, only every k-th decade.
-    const bool fill = decades <= 2;
+    // Over few decades shown the 2 and 5 multiples fill in; over many, only every k-th decade.
+    const bool fill = std::log10(range.Max / range.Min) <= 2.5;
     const double every = std::max(1.0, std::ceil(decades / maxTicks));
     for (double d = first; d <= last && ticks.size() < kTickLimit; d += every) {
         const double decade = std::pow(10, d);
@@ -94,7 +94,12 @@ std::vector<double> AxisTicks(const AxisRange& range, AxisKind kind, int maxTick
         return {};
     switch (kind) {
         case AxisKind::Logarithmic:
-            return range.Min > 0 ? LogTicks(range, maxTicks) : std::vector<double>{};
+            if (!(range.Min > 0))
+                return {};
+            // Within less than a decade the decades and their multiples are too few: even steps.
+            if (std::log10(range.Max / range.Min) >= 1)
+                return LogTicks(range, maxTicks);
+            break;
         case AxisKind::Time:
             return EvenTicks(range, TimeStep(span, maxTicks));
         case AxisKind::Linear:

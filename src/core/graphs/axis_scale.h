@@ -17,8 +17,8 @@ struct AxisRange {
 AxisRange ShownRange(const ChartAxis& axis, double smallestPositive);
 
 // Tick values of a range, about `maxTicks` or fewer: linear axes at 1, 2 or 5 times a power of ten,
-// logarithmic axes at the decades (and at 2 and 5 times them over few decades), time axes at 1, 2, 5, 10,
-// 15 or 30 seconds or minutes, or at whole hours.
+// logarithmic axes at the decades (and at 2 and 5 times them over few decades; within less than a decade
+// as a linear axis), time axes at 1, 2, 5, 10, 15 or 30 seconds or minutes, or at whole hours.
 std::vector<double> AxisTicks(const AxisRange& range, AxisKind kind, int maxTicks);
 
 }  // namespace veltro

@@ -44,6 +44,8 @@ TEST(AxisScale, Ticks) {
         {"linear by 5 inside the ends", {-3, 17}, AxisKind::Linear, 5, {0, 5, 10, 15}},
         {"linear by 0.1", {0.05, 0.42}, AxisKind::Linear, 5, {0.1, 0.2, 0.3, 0.4}},
         {"log, few decades: 2 and 5 added", {1, 100}, AxisKind::Logarithmic, 10, {1, 2, 5, 10, 20, 50, 100}},
+        {"log, a zoomed part of few decades", {4, 250}, AxisKind::Logarithmic, 10, {5, 10, 20, 50, 100, 200}},
+        {"log within a decade: even steps", {150, 520}, AxisKind::Logarithmic, 5, {200, 300, 400, 500}},
         {"log, many decades: decades only",
          {1e-3, 1e3},
          AxisKind::Logarithmic,
