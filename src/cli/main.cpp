@@ -14,6 +14,7 @@
 #include "cli/decode_command.h"
 #include "cli/download_command.h"
 #include "cli/export_command.h"
+#include "cli/graph_command.h"
 #include "cli/identify_command.h"
 #include "cli/import_command.h"
 #include "cli/project_commands.h"
@@ -75,15 +76,15 @@ void LoadLanguage(const veltro::ProgramFolders& folders, veltro::SettingsStore& 
     }
 }
 
-// The report command draws pages, which needs Qt's fonts and so a QGuiApplication; without a display it
-// runs on the offscreen platform. The other commands need no window system at all.
+// The report and graph commands draw, which needs Qt's fonts and so a QGuiApplication; without a display
+// they run on the offscreen platform. The other commands need no window system at all.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     Options options;
     if (ParseOptions(arguments, options) && !options.Command.isEmpty() &&
-        options.Command.front() == "report") {
+        (options.Command.front() == "report" || options.Command.front() == "graph")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -157,6 +158,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::PdfReportCommand(context, folders, rest);
     if (command == "import")
         return veltro::cli::ImportCommand(context, rest);
+    if (command == "graph")
+        return veltro::cli::GraphCommand(context, rest);
     std::cerr << veltro::LangText("msgCliUnknownCommand_35") << " " << command.toStdString() << "\n";
     veltro::cli::PrintSynopses(std::cerr);
     return 2;

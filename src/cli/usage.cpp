@@ -57,6 +57,13 @@ constexpr std::array kCommands{
     CommandUsage{"import", "import LOG --out FILE",
                  "Imports the transfer log LOG (whatever its name) into a new document and saves it as the\n"
                  "project file FILE. A log that ends early saves what was converted and ends with status 3."},
+    CommandUsage{
+        "graph",
+        "graph FILE --item ID [--png OUT.png] [--width W --height H] [--pdf OUT.pdf] [--table] [--json]",
+        "Draws the graph of the item's recorded curve as the graph window shows it (a PV curve: the\n"
+        "current chart above the power chart) into OUT.png of W x H pixels (default 1000 x 600) and\n"
+        "onto a landscape PDF page. --table prints the measurement table's rows tab-separated, --json\n"
+        "each chart's plot rectangle, axis ranges and titles."},
     CommandUsage{"help", "help COMMAND", "Prints the synopsis and description of COMMAND."},
 };
 

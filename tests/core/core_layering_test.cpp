@@ -24,7 +24,8 @@ const std::map<std::string, std::set<std::string>> kAllowedBelow = {
     {"reports", {"results", "structure", "model", "base"}},
     {"link", {"results", "structure", "model", "base"}},
     {"export", {"results", "model", "base"}},
-    {"app", {"link", "reports", "results", "structure", "model", "base"}},
+    {"graphs", {"results", "model", "base"}},
+    {"app", {"link", "reports", "graphs", "results", "structure", "model", "base"}},
 };
 
 // Every core include of the folder's files that names a folder it may not include, as "file: folder".

@@ -101,7 +101,7 @@ void TestResultsTable::detailChoiceIsKeptInTheSettings() {
     QCOMPARE(app_->Settings->ReadInt("FML_State"), std::optional<int>(2));
     QCOMPARE(app_->Settings->ReadBool("SUB_State"), std::optional<bool>(false));
     // A document opened later starts with the same choice.
-    QVERIFY(form_->OpenFile(FixturePath("gui/installation.VTO")));
+    QVERIFY(form_->OpenFile(FixturePath("gui/site.VTO")));
     TfrmChildForm* second = form_->ActiveDocument();
     QVERIFY(second != document_);
     QCOMPARE(second->Detail(), DetailLevel::Low);

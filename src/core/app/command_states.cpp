@@ -2,8 +2,9 @@
 
 namespace veltro {
 namespace {
+// The step-voltage test of the older instruments has no measurement table.
 constexpr int32_t kCurveWithoutTable = 6;
-}
+}  // namespace
 
 CommandStates ComputeCommandStates(const CommandStateInput& input) {
     CommandStates states;
@@ -14,7 +15,7 @@ CommandStates ComputeCommandStates(const CommandStateInput& input) {
     if (doc && input.SelectedItem != nullptr) {
         const TStructItemData& item = *input.SelectedItem;
         states.Graph = !item.Graph.Points.empty() || !item.SolarGraph.Points.empty();
-        states.ShowResults = !item.Graph.Points.empty() && item.Graph.Kind != kCurveWithoutTable;
+        states.ShowResults = !item.Graph.Points.empty() && item.Graph.FunctionCode != kCurveWithoutTable;
     }
     states.Close = states.SaveAs = states.PdfReport = doc;
     states.Export = doc && input.ResultsTableVisible;

@@ -29,8 +29,8 @@ struct CommandStates {
 };
 
 // Curves decide Graph and Show Results for the selected item: a graph needs a
-// recorded curve or a PV curve; the table needs a recorded curve that is not of
-// kind 6.
+// resistance recording or a PV curve; the table needs a resistance recording
+// whose function code is not 6.
 CommandStates ComputeCommandStates(const CommandStateInput& input);
 
 }  // namespace veltro

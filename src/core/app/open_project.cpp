@@ -1,5 +1,6 @@
 #include "core/app/open_project.h"
 
+#include "core/graphs/graph_text.h"
 #include "core/link/identity/edition_key.h"
 #include "core/results/item_results.h"
 #include "core/results/verdicts/verdict_evaluation.h"
@@ -15,8 +16,10 @@ void DecodeDocument(ProjectData& project, int wrapColumns) {
     TResultsData decoded;
     const DisplayContext display{project.Instrument.EditionKey, wrapColumns};
     for (TItemsData* node : project.Tree->DepthFirst()) {
-        if (!node->IsRoot())
-            project.UnknownFunction |= DecodeItemRecords(node->Data, display, decoded);
+        if (node->IsRoot())
+            continue;
+        project.UnknownFunction |= DecodeItemRecords(node->Data, display, decoded);
+        ReadItemGraph(node->Data);
     }
     RollUpVerdicts(*project.Tree);
 }

@@ -4,9 +4,10 @@
 
 namespace veltro {
 
-// A number in the shortest general decimal form: at most 15 significant digits without trailing zeros,
-// "." as the decimal mark; fixed notation for 1e-5 <= |value| < 1e15, otherwise the mantissa, "E" and the
-// exponent ("1.5E-6", "2E15"). Zero is "0". The caller passes a finite value.
-std::string ShortestGeneralFormat(double value);
+// A number in the general format: at most `digits` significant digits, trailing zeros and a trailing
+// decimal point dropped, "." as decimal separator whatever the locale; written with an exponent ("1.5E-7",
+// "2E15") when the exponent is below -5 or not below `digits`. 15 digits give the shortest text that
+// reads back as the value for every value a curve holds.
+std::string GeneralFormat(double value, int digits = 15);
 
 }  // namespace veltro

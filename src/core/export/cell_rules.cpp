@@ -66,7 +66,7 @@ std::optional<std::string> Scaled(const ValueNumber& number, double factor) {
     const double product = (number.Negative ? -parsed : parsed) * factor;
     if (!std::isfinite(product))
         return std::nullopt;
-    return number.Mark + ShortestGeneralFormat(product);
+    return number.Mark + GeneralFormat(product);
 }
 
 bool HasDigit(std::string_view text) {

@@ -73,6 +73,10 @@ int ItemTypeImage(int32_t type) {
     return kind != nullptr ? kind->Image : -1;
 }
 
+int ItemImage(const TStructItemData& item) {
+    return ItemTypeImage(item.Graph.Points.empty() ? item.Type : kMeasurementWithCurveType);
+}
+
 bool AllowedParent(int32_t draggedKind, int32_t targetKind) {
     const ItemKind* kind = FindItemKind(draggedKind);
     return kind != nullptr && kind->AllowedParents.Contains(targetKind);

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/model/struct_item.h"
+
 namespace veltro {
 
 // Type code of the root item; the placeholder parent of items whose parent is unknown uses it too.
@@ -74,6 +76,10 @@ const ItemKind* FindItemKind(int32_t type);
 
 // Tree image of a kind; -1 for the root, the placeholder and codes that are not in the table.
 int ItemTypeImage(int32_t type);
+
+// Tree image of an item: its kind's, or the measurement-with-curve picture for an item with a resistance
+// recording.
+int ItemImage(const TStructItemData& item);
 
 // Whether an item of draggedKind may be moved under an item of targetKind by drag and drop.
 bool AllowedParent(int32_t draggedKind, int32_t targetKind);

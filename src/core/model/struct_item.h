@@ -8,15 +8,28 @@
 
 namespace veltro {
 
-struct GraphPoint {
-    double X = 0, Y = 0;
+// One point of a resistance recording: the test voltage (V), the resistance (Ohm; above 1e36 the instrument
+// was over its range) and the time since the start (s).
+struct TGraphPoint {
+    double Voltage = 0, Resistance = 0, Time = 0;
 };
 
-// A recorded curve decoded from an item's curve text. The curve decoders fill it.
+// Date and time of day as the recording states them; fields the text did not carry stay 0.
+struct GraphDateTime {
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+
+// A resistance recording over time, read from an item's curve text when the document is opened.
 struct TGraphData {
-    int32_t Kind = 0;
-    std::string Text1, Text2, Text3;
-    std::vector<GraphPoint> Points;
+    int32_t FunctionCode = 0;
+    GraphDateTime Start;
+    // Display limits (Rlo, Rhi) and the nominal limit of the resistance, in Ohm.
+    double Rlo = 0, Rhi = 0, Rnom = 0;
+    // Scale kinds of the resistance and the voltage: "LIN" or "LOG".
+    std::string RScale = "LIN", UScale = "LIN";
+    // Lowest and highest test voltage (V), first and last time (s).
+    double ULow = 0, UHigh = 0, TStart = 0, TEnd = 0;
+    std::vector<TGraphPoint> Points;
 };
 
 // One point of a PV curve: measured voltage, measured current, STC voltage, STC current, measured power and

@@ -11,10 +11,9 @@
 namespace veltro {
 namespace {
 
-// Graphs and the instrument data window are not part of the program yet. (The download is enabled for
-// the models whose variant is built.)
-constexpr std::array<std::string_view, 3> kNotYetBuilt = {"mmFileDrawGraph", "mmFileShowTable",
-                                                          "mmInstrData"};
+// The instrument data window is not part of the program yet. (The download is enabled for the models whose
+// variant is built.)
+constexpr std::array<std::string_view, 1> kNotYetBuilt = {"mmInstrData"};
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "gui/app/startup.h"
 #include "gui/app/svg_picture.h"
 #include "gui/export/export_dialog.h"
+#include "gui/graphs/graph_commands.h"
 #include "gui/link/session_runner.h"
 #include "gui/reports/header_dialog.h"
 #include "gui/reports/pdf_report_command.h"
@@ -154,6 +155,14 @@ void TfrmMainForm::CreateActions() {
     connect(mmFilePrintPROreporttoPDF, &QAction::triggered, this, [this] {
         if (TfrmChildForm* document = ActiveDocument())
             MakePdfReport(this, app_, *document, frmHeader->ReportDate());
+    });
+    connect(mmFileDrawGraph, &QAction::triggered, this, [this] {
+        if (const TfrmChildForm* document = ActiveDocument(); document && document->SelectedItemData())
+            DrawGraph(this, *document->SelectedItemData());
+    });
+    connect(mmFileShowTable, &QAction::triggered, this, [this] {
+        if (const TfrmChildForm* document = ActiveDocument(); document && document->SelectedItemData())
+            ShowTable(this, *document->SelectedItemData());
     });
     connect(mmConfigLanguage, &QAction::triggered, this, &TfrmMainForm::mmConfigLanguageClick);
     connect(mmWinCascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);

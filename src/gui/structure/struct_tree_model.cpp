@@ -55,10 +55,10 @@ QVariant StructTreeModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(node->Data.Name);
         case Qt::DecorationRole:
             if (!attachmentIds_ || node->IsRoot())
-                return images_.Image(ItemTypeImage(node->Data.Type));
+                return images_.Image(ItemImage(node->Data));
             return images_.ImageWithMarker(
                 attachmentIds_->count(node->Data.ID) ? kAttachmentMarkerImage : kNoAttachmentMarkerImage,
-                ItemTypeImage(node->Data.Type));
+                ItemImage(node->Data));
         default:
             return {};
     }

@@ -8,9 +8,9 @@ namespace {
 TEST(CommandStates, DocumentsPortAndSelectedCurves) {
     TStructItemData plain;
     TStructItemData curve;
-    curve.Graph.Points = {{0, 1}, {1, 2}};
-    TStructItemData curveKind6 = curve;
-    curveKind6.Graph.Kind = 6;
+    curve.Graph.Points = {{500, 1e9, 0}, {500, 2e9, 1}};
+    TStructItemData stepVoltage = curve;
+    stepVoltage.Graph.FunctionCode = 6;
     TStructItemData solar;
     solar.SolarGraph.Points.resize(1);
 
@@ -24,7 +24,7 @@ TEST(CommandStates, DocumentsPortAndSelectedCurves) {
         {"port open", {true, true, nullptr, true}, true, true, true, false, false, true},
         {"plain item", {true, false, &plain, false}, true, false, false, false, true, false},
         {"curve", {true, false, &curve, false}, true, true, true, false, true, false},
-        {"curve of kind 6", {true, false, &curveKind6, false}, true, true, false, false, true, false},
+        {"step-voltage curve", {true, false, &stepVoltage, false}, true, true, false, false, true, false},
         {"PV curve", {true, false, &solar, false}, true, true, false, false, true, false},
     };
     for (const auto& c : cases) {

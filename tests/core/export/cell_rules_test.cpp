@@ -11,7 +11,7 @@
 namespace veltro {
 namespace {
 
-TEST(ShortestGeneralFormat, FixedInsideTheRangeScientificOutside) {
+TEST(GeneralFormatForExport, FixedInsideTheRangeScientificOutside) {
     const struct {
         double Value;
         const char* Text;
@@ -28,7 +28,7 @@ TEST(ShortestGeneralFormat, FixedInsideTheRangeScientificOutside) {
         {1.0 / 3, "0.333333333333333"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ShortestGeneralFormat(c.Value), c.Text) << c.Value;
+        EXPECT_EQ(GeneralFormat(c.Value), c.Text) << c.Value;
 }
 
 TEST(NormalisedValue, ScalesByThePrefixOfTheValueOrElseOfTheUnit) {

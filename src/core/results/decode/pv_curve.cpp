@@ -126,7 +126,9 @@ std::optional<double> CurveNumber(std::string_view text) {
     for (char& c : number) {
         if (c == ',')
             c = '.';
-        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E';
+        // A sign inside the text is only read as the exponent's ("2E+10"); elsewhere the parse rejects it.
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
         if (!allowed)
             return std::nullopt;  // also keeps out "inf" and "nan"
     }
