@@ -113,7 +113,7 @@ void TestLanguageDialog::choosingAnotherLanguageTakesEffectNextStart() {
     auto next = MakeTestContext(dir_->path());
     next->Settings = std::move(app->Settings);
     auto restarted = StartVeltro(*next);
-    QCOMPARE(restarted->mmFile->title(), LanguageFileText(dir_->path(), "Deutsch.ini", "mmFile_15"));
+    QCOMPARE(restarted->mmFile->title(), "&" + LanguageFileText(dir_->path(), "Deutsch.ini", "mmFile_15"));
 }
 
 QTEST_MAIN(TestLanguageDialog)

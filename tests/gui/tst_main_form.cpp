@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -74,7 +75,8 @@ void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
     QCOMPARE(form->windowTitle(), QString());
 
     const QString dir = StagedProgramDir();
-    QCOMPARE(form->mmFile->title(), LanguageFileText(dir, "English.ini", "mmFile_15"));
+    // Each menu title carries its keyboard letter (Alt+F opens File).
+    QCOMPARE(form->mmFile->title(), "&" + LanguageFileText(dir, "English.ini", "mmFile_15"));
     QCOMPARE(form->mmFileExit->toolTip(), LanguageFileText(dir, "English.ini", "ExitHint_30"));
     // Every caption and hint of the menus and tool bars comes from the file.
     for (QAction* action : form->findChildren<QAction*>()) {
@@ -112,9 +114,27 @@ void TestMainForm::germanSettingShowsGermanTexts() {
     const QString german = LanguageFileText(StagedProgramDir(), "Deutsch.ini", "mmFile_15");
     QVERIFY(!german.isEmpty());
     QVERIFY(german != LanguageFileText(StagedProgramDir(), "English.ini", "mmFile_15"));
-    QCOMPARE(form->mmFile->title(), german);
-    QCOMPARE(form->mmConfigLanguage->text(),
+    QCOMPARE(form->mmFile->title(), "&" + german);
+    QCOMPARE(QString(form->mmConfigLanguage->text()).remove('&'),
              LanguageFileText(StagedProgramDir(), "Deutsch.ini", "mmConfigLanguage_15"));
+    // No two entries of a menu, and no two menu titles, share a keyboard letter.
+    const auto letters = [](const QList<QAction*>& entries) {
+        QStringList used;
+        for (const QAction* entry : entries) {
+            const qsizetype mark = entry->text().indexOf(QRegularExpression("&[^&]"));
+            if (mark >= 0)
+                used << entry->text().mid(mark + 1, 1).toLower();
+        }
+        return used;
+    };
+    QList<QList<QAction*>> groups{form->menuBar()->actions()};
+    for (QMenu* menu : form->menuBar()->findChildren<QMenu*>())
+        groups << menu->actions();
+    for (const QList<QAction*>& group : groups) {
+        const QStringList used = letters(group);
+        QCOMPARE(QSet<QString>(used.begin(), used.end()).size(), used.size());
+    }
+    QCOMPARE(letters(form->menuBar()->actions()).size(), form->menuBar()->actions().size());
     // Qt's own texts too: the buttons of message boxes answer "Ja" with J.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
 }

@@ -26,6 +26,7 @@
 #include "gui/app/svg_picture.h"
 #include "gui/export/export_dialog.h"
 #include "gui/graphs/graph_commands.h"
+#include "gui/link/mnemonics.h"
 #include "gui/link/session_runner.h"
 #include "gui/reports/header_dialog.h"
 #include "gui/reports/pdf_report_command.h"
@@ -34,6 +35,31 @@
 #include "platform/texts.h"
 
 namespace veltro {
+namespace {
+
+// Keyboard letters for the menus (Alt+F opens File): one set over the menu bar's titles, one per menu
+// over its entries, each caption getting its first letter not taken yet.
+void AssignMnemonics(QMenu& menu) {
+    Mnemonics letters;
+    for (QAction* entry : menu.actions()) {
+        if (entry->isSeparator() || entry->text().isEmpty())
+            continue;
+        entry->setText(letters(entry->text()));
+        if (entry->menu() != nullptr)
+            AssignMnemonics(*entry->menu());
+    }
+}
+
+void AssignMnemonics(QMenuBar& bar) {
+    Mnemonics letters;
+    for (QAction* title : bar.actions()) {
+        title->setText(letters(title->text()));
+        if (title->menu() != nullptr)
+            AssignMnemonics(*title->menu());
+    }
+}
+
+}  // namespace
 
 TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     setObjectName("frmMainForm");
@@ -80,6 +106,7 @@ TfrmMainForm::TfrmMainForm(AppContext& app, QWidget* parent) : QMainWindow(paren
     LoadModelSetting(*app_.Settings, model_);
     modelEntries.at(QString::fromStdString(model_.Key))->setChecked(true);
     ApplyLanguageTexts();
+    AssignMnemonics(*menuBar());
 
     frmLanguage_ = new TfrmLanguage(app_, this);
     frmHeader = new TfrmHeader(app_, this);
