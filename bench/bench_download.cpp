@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "core/link/download/r1/r1_session.h"
 #include "core/link/identity/model_table.h"
 #include "core/link/wire/link_numbers.h"
@@ -299,9 +300,5 @@ BENCHMARK(BM_R1DownloadOverPty)->Iterations(1)->UseManualTime()->Unit(benchmark:
 }  // namespace veltro
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::RunBenchmarks<QCoreApplication>(argc, argv);
 }

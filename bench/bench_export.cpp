@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "bench/bench_main.h"
 #include "bench/large_download.h"
 #include "core/export/export_writer.h"
 #include "core/model/project.h"
@@ -82,9 +83,5 @@ BENCHMARK(BM_CommandLineExport)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace veltro
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "core/graphs/decimation.h"
 #include "core/graphs/resistance_graph.h"
 #include "gui/graphs/chart_widget.h"
@@ -103,10 +104,5 @@ BENCHMARK(BM_Decimate)->Unit(benchmark::kMicrosecond);
 }  // namespace veltro
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::RunBenchmarks<QApplication>(argc, argv);
 }

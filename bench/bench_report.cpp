@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include "bench/bench_main.h"
 #include "bench/large_download.h"
 #include "core/reports/report_description.h"
 #include "core/results/table/results_table.h"
@@ -135,10 +136,5 @@ BENCHMARK(BM_PdfReportRouteLargeDownload)->Unit(benchmark::kMillisecond)->Iterat
 }  // namespace veltro
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::RunBenchmarks<QGuiApplication>(argc, argv);
 }

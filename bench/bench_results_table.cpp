@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/bench_main.h"
 #include "bench/large_download.h"
 #include "core/results/table/results_table.h"
 #include "gui/results/results_grid.h"
@@ -58,10 +59,5 @@ BENCHMARK(BM_PaintOneScreen)->Unit(benchmark::kMillisecond);
 }  // namespace veltro
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::RunBenchmarks<QApplication>(argc, argv);
 }
