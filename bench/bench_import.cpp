@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ascii_code_page.h"
 #include "core/app/open_project.h"
 #include "core/app/transfer_log_import.h"
 #include "core/structure/project_writer.h"
@@ -23,16 +24,6 @@ constexpr int kObjects = 10;
 constexpr int kBoardsPerObject = 9;
 constexpr int kCircuitsPerBoard = 10;
 constexpr int kMeasurements = 20000;
-
-class AsciiCodePage final : public CodePageConverter, public CodePages {
-  public:
-    int CodePage() const override { return 1252; }
-    std::string ToUtf8(std::string_view bytes) const override { return std::string(bytes); }
-    std::string FromUtf8(std::string_view text) const override { return std::string(text); }
-    std::shared_ptr<const CodePageConverter> ForCodePage(int) const override {
-        return std::make_shared<AsciiCodePage>();
-    }
-};
 
 std::string Hex(int number) {
     char text[16];

@@ -14,6 +14,7 @@
 #include <new>
 #include <sstream>
 
+#include "bench/ascii_code_page.h"
 #include "core/app/open_project.h"
 #include "core/structure/project_writer.h"
 
@@ -54,16 +55,6 @@ namespace veltro {
 namespace {
 
 constexpr int kMeasurements = 100000;
-
-class AsciiCodePage final : public CodePageConverter, public CodePages {
-  public:
-    int CodePage() const override { return 1252; }
-    std::string ToUtf8(std::string_view bytes) const override { return std::string(bytes); }
-    std::string FromUtf8(std::string_view text) const override { return std::string(text); }
-    std::shared_ptr<const CodePageConverter> ForCodePage(int) const override {
-        return std::make_shared<AsciiCodePage>();
-    }
-};
 
 // The project as a saved file would hold it: every tenth circuit under a new
 // board, every tenth board under a new object, eight tests per circuit.
