@@ -1,6 +1,10 @@
 // The main window offscreen: start-up, texts, the model menu, documents and exit.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -62,6 +66,8 @@ class TestMainForm : public QObject {
     void commandStatesFollowDocuments();
     void noTwoActionsShareAKey();
     void helpShowsTheGuideInAWindowOfItsOwn();
+    void tiledDocumentsKeepTheirPanesApart_data();
+    void tiledDocumentsKeepTheirPanesApart();
 };
 
 void TestMainForm::firstStartWritesEnglishAndShowsItsTexts() {
@@ -286,6 +292,38 @@ void TestMainForm::helpShowsTheGuideInAWindowOfItsOwn() {
     QVERIFY(!help->tbPages->toPlainText().trimmed().isEmpty());
     SavePicture(*help, "help-window.png");
     QVERIFY(Messages(*app).Shown.isEmpty());
+}
+
+void TestMainForm::tiledDocumentsKeepTheirPanesApart_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "ENGLISH";
+    QTest::newRow("German") << "DEUTSCH";
+}
+
+void TestMainForm::tiledDocumentsKeepTheirPanesApart() {
+    QFETCH(QString, language);
+    auto app = MakeTestContext();
+    app->Settings->WriteString("Language", language.toStdString());
+    auto form = StartVeltro(*app);
+    form->resize(1000, 700);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(form->OpenFile(FixturePath("gui/site.VTO")));
+    QVERIFY(form->OpenFile(FixturePath("gui/installation.VTO")));
+    form->mmWinVertic->trigger();
+    QApplication::processEvents();
+    for (QMdiSubWindow* window : form->findChild<QMdiArea*>()->subWindowList()) {
+        auto* document = qobject_cast<TfrmChildForm*>(window->widget());
+        QVERIFY(document);
+        const QRect tree(document->tlTreeList->mapTo(document, QPoint(0, 0)), document->tlTreeList->size());
+        const QRect results(document->pnlResults->mapTo(document, QPoint(0, 0)),
+                            document->pnlResults->size());
+        QVERIFY2(!tree.intersects(results), qPrintable(document->windowTitle()));
+        for (QAbstractButton* choice : document->pnlResults->findChildren<QAbstractButton*>())
+            QVERIFY2(choice->width() >= choice->sizeHint().width(), qPrintable(choice->text()));
+    }
+    SavePicture(*form, "tiled-documents-" + language.toLower() + ".png");
+    Messages(*app).Answers = {MessageBoxes::Answer::No, MessageBoxes::Answer::No};
 }
 
 void TestMainForm::noTwoActionsShareAKey() {
