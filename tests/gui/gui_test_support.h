@@ -16,9 +16,15 @@ namespace veltro::testing {
 class RecordingMessageBoxes final : public MessageBoxes {
   public:
     void Information(const QString& text) override { Shown.append(text); }
+    // Warnings are shown too, and noted apart.
+    void Warning(const QString& text) override {
+        Shown.append(text);
+        Warned.append(text);
+    }
     Answer Question(const QString& caption, const QString& text, bool withCancel) override;
 
     QStringList Shown;
+    QStringList Warned;
     QStringList Asked;
     std::deque<Answer> Answers;
 };

@@ -136,7 +136,8 @@ void TestProjectFiles::fileThatIsNoProjectIsRefused() {
     // Nothing opens, nothing enters the recent files, nothing is written over.
     QCOMPARE(form_->OpenDocumentCount(), 0);
     QVERIFY(form_->Recent().Paths().empty());
-    QCOMPARE(Messages(*app_).Shown,
+    // A warning, not a mere information.
+    QCOMPARE(Messages(*app_).Warned,
              QStringList(LanguageFileText(StagedProgramDir(), "English.ini", "msgNotAProject_35") + "\n" +
                          QDir::toNativeSeparators(path)));
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -30,7 +30,7 @@ void TfrmMainForm::DownLoadNewINSTRExecute() {
         return;
     const std::optional<QString> fileName = CreateTemporaryFile("#DownLoad", downloadCounter_);
     if (!fileName) {
-        app_.Messages->Information(Tr("msgWriteError_35"));
+        app_.Messages->Warning(Tr("msgWriteError_35"));
         return;
     }
     const std::string checkedKey = model_.Key;
@@ -66,7 +66,7 @@ void TfrmMainForm::FinishDownload(const QString& fileName, DownloadSession sessi
         return;
     }
     if (const std::optional<QString> failure = WriteTemporaryFile(fileName, run.FileBytes)) {
-        app_.Messages->Information(Tr("msgWriteError_35") + "\n" + *failure);
+        app_.Messages->Warning(Tr("msgWriteError_35") + "\n" + *failure);
         QFile::remove(path);
         UpdateCommandStates();
         return;

@@ -36,7 +36,7 @@ void TfrmMainForm::mmFileExportClick() {
         failure = SaveFileBytes(path, bytes);
     }
     if (failure)
-        app_.Messages->Information(Tr("msgWriteError_35") + "\n" + *failure);
+        app_.Messages->Warning(Tr("msgWriteError_35") + "\n" + *failure);
 }
 
 }  // namespace veltro

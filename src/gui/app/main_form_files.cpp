@@ -47,7 +47,7 @@ bool TfrmMainForm::OpenFile(const QString& path) {
     if (IsTransferLogName(path.toStdString()))
         return ImportTransferLog(path);
     if (!QFileInfo(path).isFile()) {
-        app_.Messages->Information(Tr("msgFileNotExist_35") + "\n" + QDir::toNativeSeparators(path));
+        app_.Messages->Warning(Tr("msgFileNotExist_35") + "\n" + QDir::toNativeSeparators(path));
         return false;
     }
     // A file that is open already is shown, not opened a second time: two documents of one file would
@@ -57,7 +57,7 @@ bool TfrmMainForm::OpenFile(const QString& path) {
         return true;
     }
     if (!IsProjectFile(path)) {
-        app_.Messages->Information(Tr("msgNotAProject_35") + "\n" + QDir::toNativeSeparators(path));
+        app_.Messages->Warning(Tr("msgNotAProject_35") + "\n" + QDir::toNativeSeparators(path));
         return false;
     }
     TfrmChildForm* document = CreateDocument(path, QString());
@@ -97,11 +97,11 @@ void TfrmMainForm::ShowOpenedProject(TfrmChildForm& document, ProjectReadResult 
     ShowAttachmentMarkers(document);
     UpdateCommandStates();
     if (fileError) {
-        app_.Messages->Information(Tr("msgReadError_35") + "\n" + *fileError);
+        app_.Messages->Warning(Tr("msgReadError_35") + "\n" + *fileError);
     } else if (opened.Error) {
-        app_.Messages->Information(Tr("msgReadError_35") + "\n" + Tr("lbLine_15") + " " +
-                                   QString::number(opened.Error->LineNumber) + ": " +
-                                   QString::fromStdString(opened.Error->LineText));
+        app_.Messages->Warning(Tr("msgReadError_35") + "\n" + Tr("lbLine_15") + " " +
+                               QString::number(opened.Error->LineNumber) + ": " +
+                               QString::fromStdString(opened.Error->LineText));
     }
     // A measurement of a function this program does not know yet is shown
     // with what could be decoded; the user is told once.
@@ -175,7 +175,7 @@ bool TfrmMainForm::WriteDocument(TfrmChildForm& document, const QString& path) {
                            static_cast<qint64>(written.Bytes.size()) &&
                        file.commit();
     if (!saved) {
-        app_.Messages->Information(Tr("msgWriteError_35"));
+        app_.Messages->Warning(Tr("msgWriteError_35"));
         return false;
     }
     // The document's items are numbered as in the file it now belongs to.

@@ -21,10 +21,10 @@ bool TfrmMainForm::ImportTransferLog(const QString& path) {
     QApplication::restoreOverrideCursor();
     switch (imported.Failed) {
         case TransferLogFile::Failure::Missing:
-            app_.Messages->Information(Tr("msgFileNotExist_35") + "\n" + QDir::toNativeSeparators(path));
+            app_.Messages->Warning(Tr("msgFileNotExist_35") + "\n" + QDir::toNativeSeparators(path));
             return false;
         case TransferLogFile::Failure::Unreadable:
-            app_.Messages->Information(Tr("msgReadError_35") + "\n" + imported.Reason);
+            app_.Messages->Warning(Tr("msgReadError_35") + "\n" + imported.Reason);
             return false;
         case TransferLogFile::Failure::None:
             break;
@@ -32,17 +32,17 @@ bool TfrmMainForm::ImportTransferLog(const QString& path) {
     const TransferLogConversion& conversion = imported.Conversion;
     const QString endMessage = QString::fromStdString(TransferLogEndMessage(conversion));
     if (conversion.End == TransferLogEnd::NotATransferLog) {
-        app_.Messages->Information(endMessage + " " + path);
+        app_.Messages->Warning(endMessage + " " + path);
         return false;
     }
     // A failed import leaves no window behind.
     const std::optional<QString> fileName = CreateTemporaryFile("#Import", importCounter_);
     if (!fileName) {
-        app_.Messages->Information(Tr("msgWriteError_35"));
+        app_.Messages->Warning(Tr("msgWriteError_35"));
         return false;
     }
     if (const std::optional<QString> failure = WriteTemporaryFile(*fileName, conversion.FileBytes)) {
-        app_.Messages->Information(Tr("msgWriteError_35") + "\n" + *failure);
+        app_.Messages->Warning(Tr("msgWriteError_35") + "\n" + *failure);
         QFile::remove(QDir(app_.Folders.Results()).filePath(*fileName));
         return false;
     }

@@ -9,6 +9,10 @@ void QtMessageBoxes::Information(const QString& text) {
     QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
 }
 
+void QtMessageBoxes::Warning(const QString& text) {
+    QMessageBox::warning(parent_, QApplication::applicationDisplayName(), text);
+}
+
 MessageBoxes::Answer QtMessageBoxes::Question(const QString& caption, const QString& text, bool withCancel) {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)

@@ -89,7 +89,7 @@ void SessionRunner::SessionEnded() {
     // Why the session failed comes first, then where its trace is kept, then what the session's result
     // brings (a document, a message of its own).
     for (const std::string& message : LinkStatusMessages(outcome->Status))
-        app_.Messages->Information(QString::fromStdString(message));
+        app_.Messages->Warning(QString::fromStdString(message));
     KeepTrace(*outcome);
     if (deliver)
         deliver();

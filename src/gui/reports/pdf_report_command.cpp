@@ -45,7 +45,7 @@ void MakePdfReport(QWidget* parent, AppContext& app, TfrmChildForm& document, QD
         case PdfReportOutcome::Result::Cancelled:
             return;
         case PdfReportOutcome::Result::Failed:
-            app.Messages->Information(outcome.Message);
+            app.Messages->Warning(outcome.Message);
             return;
         case PdfReportOutcome::Result::Published:
             break;

@@ -59,7 +59,7 @@ bool ReportPreview::Generate(ReportPages& report, QPrinter& printer) {
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         if (!printer.outputFileName().isEmpty())
             QFile::remove(printer.outputFileName());
-        messages_.Information(Tr("msgPrinterFailed_35") + " " + name);
+        messages_.Warning(Tr("msgPrinterFailed_35") + " " + name);
         return false;
     }
     return true;

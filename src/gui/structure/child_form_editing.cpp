@@ -183,7 +183,7 @@ std::vector<QString> TfrmChildForm::SelectedItemAttachments() const {
 void TfrmChildForm::OpenAttachment(const QString& path) {
     if (!QFileInfo::exists(path)) {
         if (Messages != nullptr)
-            Messages->Information(Tr("msgFileNotExist_35"));
+            Messages->Warning(Tr("msgFileNotExist_35"));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
