@@ -4,13 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/link/ports/port_search.h"
 #include "core/link/ports/port_settings.h"
 #include "core/link/wire/serial_port.h"
 
 namespace veltro {
 
-// Makes the port a session opens. Called on the session's thread, so the port object belongs to it.
-using SerialPortFactory = std::function<std::unique_ptr<SerialPort>(const PortSettings&)>;
 // The serial ports the system offers, as the port window lists them.
 using SerialPortLister = std::function<std::vector<SerialPortName>()>;
 
