@@ -17,32 +17,13 @@ namespace {
 
 using testing::BinaryIdentityBlock;
 using testing::BinaryReply;
+using testing::BorrowedPort;
 using testing::MarkedLanguage;
 using testing::PortEvent;
 using testing::RecordingSessionUi;
 using testing::ScriptedPort;
 using testing::Seconds;
 using testing::VirtualClock;
-
-// The search owns the ports it makes and drops them after each try; the bench keeps each scripted port to
-// read what was done to it afterwards.
-class BorrowedPort final : public SerialPort {
-  public:
-    explicit BorrowedPort(ScriptedPort& port) : port_(port) {}
-    bool Open(std::string& reason) override { return port_.Open(reason); }
-    void Close() override { port_.Close(); }
-    bool IsOpen() const override { return port_.IsOpen(); }
-    void PurgeInput() override { port_.PurgeInput(); }
-    void PurgeInputOutput() override { port_.PurgeInputOutput(); }
-    void Write(std::span<const uint8_t> bytes) override { port_.Write(bytes); }
-    std::size_t BufferedCount() override { return port_.BufferedCount(); }
-    std::vector<uint8_t> Read(std::size_t count) override { return port_.Read(count); }
-    std::vector<uint8_t> ReadAll() override { return port_.ReadAll(); }
-    int BaudRate() const override { return port_.BaudRate(); }
-
-  private:
-    ScriptedPort& port_;
-};
 
 const std::string kProbeRequests[] = {"MRD\r", "MRD", "P"};
 
