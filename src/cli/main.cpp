@@ -16,6 +16,7 @@
 #include "cli/export_command.h"
 #include "cli/identify_command.h"
 #include "cli/import_command.h"
+#include "cli/ports_command.h"
 #include "cli/project_commands.h"
 #include "cli/report_command.h"
 #include "cli/show_command.h"
@@ -149,6 +150,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::ExportCommand(context, rest);
     if (command == "identify")
         return veltro::cli::IdentifyCommand(rest);
+    if (command == "ports")
+        return veltro::cli::PortsCommand(*settings, rest);
     if (command == "download")
         return veltro::cli::DownloadCommand(context, rest);
     if (command == "report")

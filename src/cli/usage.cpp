@@ -38,6 +38,13 @@ constexpr std::array kCommands{
     CommandUsage{
         "identify", "identify --port P [--baud B] [--model KEY]",
         "Identifies the instrument connected to port P: its identity fields, edition key and model."},
+    CommandUsage{
+        "ports", "ports [--search] [--port P]... [--baud B] [--model KEY] [--json]",
+        "Lists the serial ports as the port window does, with their descriptions, and the stored port\n"
+        "and rate. --search looks for an instrument (the families of --model, Auto Find by default):\n"
+        "first on the first --port (else the stored port) at --baud (else the stored rate), then on\n"
+        "every --port (else every listed port) at every rate. Exit 1 when nothing answered. The\n"
+        "settings are never written."},
     CommandUsage{"download", "download --port P [--baud B] [--model KEY] --out FILE",
                  "Downloads the instrument on port P into a new document and saves it as the project file\n"
                  "FILE. Without --model the instrument is found automatically."},
