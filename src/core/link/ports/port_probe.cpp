@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/link/wire/link_commands.h"
+
 namespace veltro {
 namespace {
 
@@ -16,17 +18,17 @@ constexpr Clock::Duration kReplyWindow = LinkUnits(0.7);
 // A family E instrument that answered is given this time before its identity is asked.
 constexpr Clock::Duration kFamilyESettle = Milliseconds(200);
 
-// How each family is asked and how its answer looks in the buffer (family A answers with lines).
+// How much of each family's answer to its handshake request is awaited in the buffer (family A answers
+// with lines).
 struct ProbeWay {
     LinkFamily Family;
-    std::string_view Request;
     std::size_t ReplyBytes;
 };
 
 constexpr ProbeWay kProbeWays[] = {
-    {LinkFamily::A, "MRD\r", 0},
-    {LinkFamily::E, "MRD", 5},
-    {LinkFamily::C, "P", 1},
+    {LinkFamily::A, 0},
+    {LinkFamily::E, 5},
+    {LinkFamily::C, 1},
 };
 
 const ProbeWay& WayOf(LinkFamily family) {
@@ -104,7 +106,7 @@ ProbeEnd ProbeFamily(SerialLink& link, SessionUi& ui, LinkFamily family) {
     link.Port().PurgeInputOutput();
     while (clock.Now() < deadline) {
         link.Port().PurgeInputOutput();
-        link.Send(way.Request);
+        link.Send(HandshakeRequest(family));
         if (ui.CancelRequested())
             return ProbeEnd::Cancelled;
         const ProbeEnd end =
