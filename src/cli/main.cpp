@@ -16,6 +16,7 @@
 #include "cli/export_command.h"
 #include "cli/identify_command.h"
 #include "cli/import_command.h"
+#include "cli/instrument_data_command.h"
 #include "cli/ports_command.h"
 #include "cli/project_commands.h"
 #include "cli/report_command.h"
@@ -150,6 +151,8 @@ int main(int argc, char* argv[]) {
         return veltro::cli::ExportCommand(context, rest);
     if (command == "identify")
         return veltro::cli::IdentifyCommand(rest);
+    if (command == "instrument-data")
+        return veltro::cli::InstrumentDataCommand(context, rest);
     if (command == "ports")
         return veltro::cli::PortsCommand(*settings, rest);
     if (command == "download")
