@@ -138,12 +138,7 @@ int PortsCommand(const SettingsStore& settings, const QStringList& arguments) {
     std::optional<PortSearchResult> found;
     if (options.Search) {
         PortSearchRequest request;
-        if (options.Ports.empty()) {
-            for (const SerialPortName& port : stored.Ports)
-                request.Ports.push_back(port.Name);
-        } else {
-            request.Ports = options.Ports;
-        }
+        request.Ports = options.Ports.empty() ? SearchablePorts(stored) : options.Ports;
         request.Port = options.Ports.empty() ? stored.Port : options.Ports.front();
         request.BaudIndex = options.BaudIndex.value_or(*BaudIndexOfRate(storedBaud));
         request.ModelKey = options.Model;

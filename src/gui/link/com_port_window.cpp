@@ -74,16 +74,6 @@ class WindowProgress final : public PortSearchProgress {
     Show show_;
 };
 
-// The ports the search may try: those the box lists, in its order, and a typed device path last.
-std::vector<std::string> SearchablePorts(const PortChoice& choice) {
-    std::vector<std::string> ports;
-    for (const SerialPortName& listed : choice.Ports)
-        ports.push_back(listed.Name);
-    if (!choice.Port.empty() && std::ranges::find(ports, choice.Port) == ports.end())
-        ports.push_back(choice.Port);
-    return ports;
-}
-
 // The item of the rate in use, for a search started with no rate selected.
 int BaudIndexOf(int baudRate) {
     auto found = std::ranges::find(kBaudRates, baudRate);

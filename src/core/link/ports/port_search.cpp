@@ -60,7 +60,7 @@ class Search {
 
     // The selection, for each family: opened, given time, probed once.
     Outcome FirstPass(const PortSearchRequest& request, const std::vector<LinkFamily>& families) {
-        if (request.Port.empty())
+        if (std::ranges::find(request.Ports, request.Port) == request.Ports.end())
             return Outcome::Nothing;
         for (const LinkFamily family : families) {
             Select(request.Port, request.BaudIndex);
@@ -174,6 +174,15 @@ class Search {
 };
 
 }  // namespace
+
+std::vector<std::string> SearchablePorts(const PortChoice& choice) {
+    std::vector<std::string> ports;
+    for (const SerialPortName& listed : choice.Ports)
+        ports.push_back(listed.Name);
+    if (!choice.Port.empty() && std::ranges::find(ports, choice.Port) == ports.end())
+        ports.push_back(choice.Port);
+    return ports;
+}
 
 std::vector<LinkFamily> SearchFamilies(std::string_view modelKey) {
     if (modelKey == kAutoFindKey)

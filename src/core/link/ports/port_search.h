@@ -30,7 +30,7 @@ class PortSearchProgress {
 struct PortSearchRequest {
     // The listed ports in list order, a typed device path that is not listed last.
     std::vector<std::string> Ports;
-    // The selection when the search started: tried first, at its rate.
+    // The selection when the search started: tried first, at its rate (only when it is one of `Ports`).
     std::string Port;
     int BaudIndex = 0;
     // The checked entry of the Model menu; it decides the link families tried.
@@ -51,6 +51,10 @@ struct PortSearchResult {
     // The window's model label for the instrument found.
     std::string Label;
 };
+
+// The ports a search of the window's choice may try: those the box lists, in its order, and a typed device
+// path last.
+std::vector<std::string> SearchablePorts(const PortChoice& choice);
 
 // The link families the search tries for the checked model: its own, or all three for Auto Find.
 std::vector<LinkFamily> SearchFamilies(std::string_view modelKey);

@@ -287,6 +287,19 @@ TEST(PortSearch, OnlyTheListedPortsAndNoneWithoutAList) {
     EXPECT_EQ(bench.clock.Now(), Clock::Duration{0});
 }
 
+TEST(PortSearch, ASelectionThatIsNotListedIsNotTried) {
+    SearchBench bench;
+    bench.instruments["ttyUSB9"] = FamilyAAt(115200);
+    const PortSearchResult result = bench.Run({{"ttyUSB0"}, "ttyUSB9", 5, "KT850"});
+    EXPECT_FALSE(result.Found);
+    EXPECT_TRUE(bench.WritesTo("ttyUSB9").empty());
+    // The window's typed path is listed, last.
+    PortChoice choice{{{"ttyS0", ""}, {"ttyS1", "USB"}}, "/dev/pts/4", 5};
+    EXPECT_EQ(SearchablePorts(choice), (std::vector<std::string>{"ttyS0", "ttyS1", "/dev/pts/4"}));
+    choice.Port = "ttyS1";
+    EXPECT_EQ(SearchablePorts(choice), (std::vector<std::string>{"ttyS0", "ttyS1"}));
+}
+
 TEST(PortSearch, FamiliesFollowTheCheckedModel) {
     EXPECT_EQ(SearchFamilies("AutoFind"), (std::vector{LinkFamily::A, LinkFamily::E, LinkFamily::C}));
     EXPECT_EQ(SearchFamilies("KT850"), std::vector{LinkFamily::A});
