@@ -52,29 +52,39 @@ InstrumentDataSendResult SendInstrumentData(SerialLink& link, SessionUi& ui, con
         return {Result::Kind::NotThisModel};
     }
     const std::string_view reported = identity.Model;
-    const auto write = [&](std::string_view command, const std::function<WriteReply()>& send) {
-        const WriteReply reply = send();
-        if (!reply.Accepted()) {
-            result.Result = Result::Kind::WriteFailed;
-            result.RefusalCode = reply.Code;
-            return false;
-        }
-        result.Accepted.emplace_back(command);
-        return true;
-    };
     const auto dateTime = [&](std::string_view command) {
         return [&, command] { return SendDateTime(link, command, localTime.Now(), reported); };
     };
-    const auto text = [&](std::string_view command, const std::string& value, uint16_t mix) {
-        return [&, command, mix] { return SendTextWrite(link, command, value, mix, reported); };
+    const auto text = [&](std::string_view command, const std::optional<std::string>& value, uint16_t mix) {
+        return [&, command, mix, stored = &value] {
+            return SendTextWrite(link, command, **stored, mix, reported);
+        };
     };
-    // Each step runs only when the ones before it succeeded.
-    (!writes.Clock || write(kClockWrite, dateTime(kClockWrite))) &&
-        (!writes.SerialNumber ||
-         write(kSerialNumberWrite, text(kSerialNumberWrite, *writes.SerialNumber, *guard))) &&
-        (!writes.FirmData || write(kFirmDataWrite, text(kFirmDataWrite, *writes.FirmData, 0))) &&
-        (!writes.UserData || write(kUserDataWrite, text(kUserDataWrite, *writes.UserData, 0))) &&
-        (!writes.CalibrationDate || write(kCalibrationDateWrite, dateTime(kCalibrationDateWrite)));
+    struct Step {
+        bool Wanted;
+        std::string_view Command;
+        std::function<WriteReply()> Send;
+    };
+    const Step steps[] = {
+        {writes.Clock, kClockWrite, dateTime(kClockWrite)},
+        {writes.SerialNumber.has_value(), kSerialNumberWrite,
+         text(kSerialNumberWrite, writes.SerialNumber, guard.value_or(0))},
+        {writes.FirmData.has_value(), kFirmDataWrite, text(kFirmDataWrite, writes.FirmData, 0)},
+        {writes.UserData.has_value(), kUserDataWrite, text(kUserDataWrite, writes.UserData, 0)},
+        {writes.CalibrationDate, kCalibrationDateWrite, dateTime(kCalibrationDateWrite)},
+    };
+    // A failed write leaves out the ones after it.
+    for (const Step& step : steps) {
+        if (!step.Wanted)
+            continue;
+        const WriteReply reply = step.Send();
+        if (!reply.Accepted()) {
+            result.Result = Result::Kind::WriteFailed;
+            result.RefusalCode = reply.Code;
+            break;
+        }
+        result.Accepted.emplace_back(step.Command);
+    }
     link.EndSession(LinkFamily::A);
     return result;
 }
