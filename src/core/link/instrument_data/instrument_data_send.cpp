@@ -22,6 +22,13 @@ constexpr std::array<ReportedVariant, 2> kReportedVariants = {{{"KT895M", "KT 89
 
 using Result = InstrumentDataSendResult;
 
+Result Ended(Result::Kind kind, LinkStatus status = {}) {
+    Result result;
+    result.Result = kind;
+    result.Status = std::move(status);
+    return result;
+}
+
 }  // namespace
 
 bool IdentityMatchesModel(const ModelInfo& model, std::string_view reportedModel) {
@@ -37,19 +44,19 @@ InstrumentDataSendResult SendInstrumentData(SerialLink& link, SessionUi& ui, con
                                             std::optional<uint16_t> guard) {
     const LinkFamily family = model == nullptr ? LinkFamily::None : LinkFamilyOf(*model);
     if (family == LinkFamily::E)
-        return {Result::Kind::BinaryModel};
+        return Ended(Result::Kind::BinaryModel);
     if (family != LinkFamily::A)
-        return {Result::Kind::NotWritable};
+        return Ended(Result::Kind::NotWritable);
     if (writes.SerialNumber && !guard)
-        return {Result::Kind::NoGuard};
+        return Ended(Result::Kind::NoGuard);
     if (LinkStatus connected = link.ConnectInstrument(LinkFamily::A); !connected.Ok())
-        return {Result::Kind::NotConnected, std::move(connected)};
+        return Ended(Result::Kind::NotConnected, std::move(connected));
 
     Result result;
     TInstrumentData identity;
     if (!ReadTextIdentity(link, ui, identity).Ok() || !IdentityMatchesModel(*model, identity.Model)) {
         link.EndSession(LinkFamily::A);
-        return {Result::Kind::NotThisModel};
+        return Ended(Result::Kind::NotThisModel);
     }
     const std::string_view reported = identity.Model;
     const auto dateTime = [&](std::string_view command) {
