@@ -1,6 +1,9 @@
 #include "cli/json_text.h"
 
 #include <cstdio>
+#include <utility>
+
+#include "core/model/instrument_data.h"
 
 namespace veltro::cli {
 
@@ -34,6 +37,27 @@ std::string JsonString(std::string_view text) {
         }
     }
     return out + "\"";
+}
+
+std::string InstrumentJson(const TInstrumentData& instrument) {
+    const std::pair<const char*, const std::string*> fields[] = {{"TypeCode", &instrument.TypeCode},
+                                                                 {"InstrName", &instrument.InstrName},
+                                                                 {"Model", &instrument.Model},
+                                                                 {"FwVersion", &instrument.FwVersion},
+                                                                 {"HwVersion", &instrument.HwVersion},
+                                                                 {"InfoLine06", &instrument.InfoLine06},
+                                                                 {"SerialNumber", &instrument.SerialNumber},
+                                                                 {"FirmData", &instrument.FirmData},
+                                                                 {"UserData", &instrument.UserData},
+                                                                 {"DocVersion", &instrument.DocVersion},
+                                                                 {"CalDate", &instrument.CalDate}};
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [name, value] : fields) {
+        out += std::string(first ? "" : ", ") + JsonString(name) + ": " + JsonString(*value);
+        first = false;
+    }
+    return out + "}";
 }
 
 }  // namespace veltro::cli

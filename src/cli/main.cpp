@@ -17,6 +17,8 @@
 #include "cli/graph_command.h"
 #include "cli/identify_command.h"
 #include "cli/import_command.h"
+#include "cli/instrument_data_command.h"
+#include "cli/ports_command.h"
 #include "cli/project_commands.h"
 #include "cli/report_command.h"
 #include "cli/show_command.h"
@@ -150,6 +152,10 @@ int main(int argc, char* argv[]) {
         return veltro::cli::ExportCommand(context, rest);
     if (command == "identify")
         return veltro::cli::IdentifyCommand(rest);
+    if (command == "instrument-data")
+        return veltro::cli::InstrumentDataCommand(context, rest);
+    if (command == "ports")
+        return veltro::cli::PortsCommand(*settings, rest);
     if (command == "download")
         return veltro::cli::DownloadCommand(context, rest);
     if (command == "report")

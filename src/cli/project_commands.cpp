@@ -81,19 +81,6 @@ std::string JsonList(const std::vector<std::string>& lines) {
 }
 
 void PrintJson(const ProjectData& project, int codePage) {
-    const TInstrumentData& instrument = project.Instrument;
-    const std::pair<const char*, const std::string*> instrumentFields[] = {
-        {"TypeCode", &instrument.TypeCode},
-        {"InstrName", &instrument.InstrName},
-        {"Model", &instrument.Model},
-        {"FwVersion", &instrument.FwVersion},
-        {"HwVersion", &instrument.HwVersion},
-        {"InfoLine06", &instrument.InfoLine06},
-        {"SerialNumber", &instrument.SerialNumber},
-        {"FirmData", &instrument.FirmData},
-        {"UserData", &instrument.UserData},
-        {"DocVersion", &instrument.DocVersion},
-        {"CalDate", &instrument.CalDate}};
     const ReportHeader& header = project.Header;
     const std::pair<const char*, const std::string*> headerFields[] = {
         {"Operator1", &header.Operator1}, {"Operator2", &header.Operator2}, {"Operator3", &header.Operator3},
@@ -110,8 +97,9 @@ void PrintJson(const ProjectData& project, int codePage) {
     };
 
     std::cout << "{\"version\": " << project.Version << ", \"codePage\": " << codePage
-              << ", \"instrument\": " << object(instrumentFields) << ", \"header\": " << object(headerFields)
-              << ", \"comments\": " << JsonList(header.Comments) << ", \"items\": [";
+              << ", \"instrument\": " << InstrumentJson(project.Instrument)
+              << ", \"header\": " << object(headerFields) << ", \"comments\": " << JsonList(header.Comments)
+              << ", \"items\": [";
     bool first = true;
     if (project.Tree) {
         for (const TItemsData* node : project.Tree->DepthFirst()) {

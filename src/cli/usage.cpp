@@ -38,6 +38,19 @@ constexpr std::array kCommands{
     CommandUsage{
         "identify", "identify --port P [--baud B] [--model KEY]",
         "Identifies the instrument connected to port P: its identity fields, edition key and model."},
+    CommandUsage{
+        "instrument-data",
+        "instrument-data --port P [--baud B] [--model KEY] [--set-clock] [--set-user-data TEXT] [--json]",
+        "Reads the identity of the instrument on port P as Instrument data > Receive does. --set-clock\n"
+        "and --set-user-data (line breaks become CR, at most 37 characters) write the clock and the user\n"
+        "data first, once the instrument is known to be the model; exit 1 when a write failed."},
+    CommandUsage{
+        "ports", "ports [--search] [--port P]... [--baud B] [--model KEY] [--json]",
+        "Lists the serial ports as the port window does, with their descriptions, and the stored port\n"
+        "and rate. --search looks for an instrument (the families of --model, Auto Find by default):\n"
+        "first on the first --port (else the stored port) at --baud (else the stored rate), then on\n"
+        "every --port (else every listed port) at every rate. Exit 1 when nothing answered. The\n"
+        "settings are never written."},
     CommandUsage{"download", "download --port P [--baud B] [--model KEY] --out FILE",
                  "Downloads the instrument on port P into a new document and saves it as the project file\n"
                  "FILE. Without --model the instrument is found automatically."},

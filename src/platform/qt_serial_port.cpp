@@ -1,5 +1,6 @@
 #include "platform/qt_serial_port.h"
 
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -13,6 +14,16 @@ namespace {
 constexpr int kPollWaitMs = 2;
 // How long a write may take to leave; the instruments' commands are a few bytes.
 constexpr int kWriteTimeoutMs = 1000;
+
+// A typed device path is opened by its target: the lock file that keeps other programs off the port is
+// named after the device, so a port held under one name (a link under /dev/serial/by-id) is also held under
+// any other.
+QString DeviceOf(const QString& portName) {
+    if (!portName.contains('/'))
+        return portName;
+    const QString target = QFileInfo(portName).canonicalFilePath();
+    return target.isEmpty() ? portName : target;
+}
 
 std::vector<uint8_t> Bytes(const QByteArray& data) {
     return std::vector<uint8_t>(data.begin(), data.end());
@@ -28,7 +39,7 @@ QtSerialPort::~QtSerialPort() = default;
 bool QtSerialPort::Open(std::string& reason) {
     if (port_->isOpen())
         return true;
-    port_->setPortName(portName_);
+    port_->setPortName(DeviceOf(portName_));
     port_->setBaudRate(baudRate_);
     port_->setDataBits(QSerialPort::Data8);
     port_->setParity(QSerialPort::NoParity);
@@ -101,6 +112,17 @@ std::vector<SerialPortEntry> AvailableSerialPorts() {
     std::vector<SerialPortEntry> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         ports.push_back({info.portName(), info.description()});
+    return ports;
+}
+
+std::unique_ptr<SerialPort> MakeSystemSerialPort(const PortSettings& settings) {
+    return std::make_unique<QtSerialPort>(QString::fromStdString(settings.PortName), settings.BaudRate);
+}
+
+std::vector<SerialPortName> SystemSerialPorts() {
+    std::vector<SerialPortName> ports;
+    for (const SerialPortEntry& entry : AvailableSerialPorts())
+        ports.push_back({entry.Name.toStdString(), entry.Description.toStdString()});
     return ports;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/link/ports/port_settings.h"
 #include "core/link/wire/serial_port.h"
 
 class QSerialPort;
@@ -44,5 +45,10 @@ struct SerialPortEntry {
 
 // The serial ports of the system as it lists them (the port window puts them in order and drops repeats).
 std::vector<SerialPortEntry> AvailableSerialPorts();
+
+// The system's serial port of the settings.
+std::unique_ptr<SerialPort> MakeSystemSerialPort(const PortSettings& settings);
+// The system's serial ports with their adapters' descriptions, in the order the system gives them.
+std::vector<SerialPortName> SystemSerialPorts();
 
 }  // namespace veltro

@@ -9,16 +9,33 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "gui/app/main_form.h"
 #include "gui/app/startup.h"
 #include "gui/link/com_port_window.h"
 #include "gui_test_support.h"
 #include "platform/texts.h"
+#include "support/scripted_instrument.h"
 
 using namespace veltro;
 using namespace veltro::testing;
+
+namespace {
+
+// A port that lets real time pass while it is polled, so a search lasts long enough to be cancelled.
+class PacedPort final : public BorrowedPort {
+  public:
+    using BorrowedPort::BorrowedPort;
+    std::size_t BufferedCount() override {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return BorrowedPort::BufferedCount();
+    }
+};
+
+}  // namespace
 
 class TestComPortWindow : public QObject {
     Q_OBJECT
@@ -33,8 +50,15 @@ class TestComPortWindow : public QObject {
     void dropDownReadsThePortsAgain();
     void showsTheCurrentModel();
     void portOptionServesOneRun();
+    void autoFindFindsAnInstrumentAndKeepsItForTheRun();
+    void autoFindCancelledRestoresTheSelection();
+    void autoFindWithoutAnswer();
 
   private:
+    // The search's ports are scripted: `instrument` scripts each port the search makes.
+    void ScriptPorts(std::function<void(const PortSettings&, ScriptedPort&)> instrument, bool paced);
+    std::shared_ptr<VirtualClock> clock_ = std::make_shared<VirtualClock>();
+    std::vector<std::pair<std::string, std::unique_ptr<ScriptedPort>>> madePorts_;
     void Start();
     // Opens the window through Config ▸ COM Port…; `act` runs in it and must close it.
     void UsePortWindow(const std::function<void(TfrmCOM_Port&)>& act);
@@ -65,7 +89,7 @@ void TestComPortWindow::UsePortWindow(const std::function<void(TfrmCOM_Port&)>& 
         acted = true;
         act(Window());
         if (Window().isVisible())
-            Window().reject();  // a failed check must not leave the window open
+            Window().done(QDialog::Rejected);  // a failed check must not leave the window open
     });
     QVERIFY(form_->mmConfigPort->isEnabled());
     form_->mmConfigPort->trigger();
@@ -102,7 +126,7 @@ void TestComPortWindow::listInOrderAndStoredSettingsAppliedAtStart() {
         QVERIFY(window.rgComPort->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(window.lbAutoFinding->isHidden());
         QVERIFY(window.btnCancelAF->isHidden());
-        QVERIFY(!window.btnAutoFind->isEnabled());
+        QVERIFY(window.btnAutoFind->isEnabled());
         QVERIFY(window.btnCancel->isVisible());
         SavePicture(window, "com_port_window.png");
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -233,6 +257,114 @@ void TestComPortWindow::portOptionServesOneRun() {
         QTest::keyClick(&window, Qt::Key_Return);
     });
     QCOMPARE(app_->Port.PortName, std::string("COM4"));
+}
+
+void TestComPortWindow::ScriptPorts(std::function<void(const PortSettings&, ScriptedPort&)> instrument,
+                                    bool paced) {
+    clock_ = std::make_shared<VirtualClock>();
+    madePorts_.clear();
+    app_->SessionClock = clock_;
+    app_->OpenSerialPort = [this, instrument,
+                            paced](const PortSettings& settings) -> std::unique_ptr<SerialPort> {
+        madePorts_.emplace_back(settings.PortName,
+                                std::make_unique<ScriptedPort>(*clock_, settings.BaudRate));
+        ScriptedPort& port = *madePorts_.back().second;
+        instrument(settings, port);
+        if (paced)
+            return std::make_unique<PacedPort>(port);
+        return std::make_unique<BorrowedPort>(port);
+    };
+}
+
+// COM1 is held by another program; COM4 has a DX 63 at 57600 baud. The search finds it on the session
+// worker while the window shows where it is; Cancel afterwards keeps the port in use for the run, not stored.
+void TestComPortWindow::autoFindFindsAnInstrumentAndKeepsItForTheRun() {
+    ScriptPorts(
+        [](const PortSettings& settings, ScriptedPort& port) {
+            if (settings.PortName == "COM1")
+                port.RefuseOpen("Device or resource busy");
+            if (settings.PortName == "COM4" && settings.BaudRate == 57600) {
+                port.AnswerTo("MRD\r", "SER\r", Milliseconds(30), ScriptedPort::kEveryTime);
+                port.AnswerTo("MWH\r", "01.73\r02.Pellmar\r03.DX 63\r04.1.0\rSER\r", Milliseconds(20));
+            }
+        },
+        false);
+    app_->Settings->WriteInt("COMPort", 9);
+    app_->Settings->WriteInt("BaudRate", 1);
+    Start();
+    QVERIFY(form_->modelEntries.at("AutoFind")->isChecked());
+    UsePortWindow([this](TfrmCOM_Port& window) {
+        QTest::mouseClick(window.btnAutoFind, Qt::LeftButton);
+        QVERIFY(window.Searching());
+        QVERIFY(window.lbAutoFinding->isVisible());
+        QVERIFY(window.btnCancelAF->isVisible());
+        QVERIFY(window.btnCancel->isHidden());
+        for (QWidget* disabled :
+             {static_cast<QWidget*>(window.btnOK), static_cast<QWidget*>(window.btnAutoFind),
+              static_cast<QWidget*>(window.rgBaudRate), static_cast<QWidget*>(window.rgComPort)})
+            QVERIFY(!disabled->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Searching(), 20000);
+        QVERIFY(window.lbAutoFinding->isHidden());
+        QVERIFY(window.btnOK->isEnabled());
+        QVERIFY(window.btnCancel->isVisible());
+        QCOMPARE(window.cbCOMPort->currentText(), QString("COM4"));
+        QCOMPARE(window.rgBaudRateItems->checkedId(), 4);
+        QCOMPARE(window.lbInstrModel->text(), QString("Pellmar DX 61 / 63 / 64"));
+        QCOMPARE(Messages(*app_).Shown,
+                 QStringList({Tr("rgComPort_10") + ":  COM4\n\n" + Tr("rgBaudRate_15") + ":  57600\n"}));
+        QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    });
+    for (const auto& [name, port] : madePorts_) {
+        if (name == "COM1")
+            QVERIFY(port->Writes().empty());  // held by another program: not a byte
+    }
+    QVERIFY(form_->modelEntries.at("KT650")->isChecked());
+    QVERIFY(!app_->Settings->ReadString("InstrModel"));
+    QCOMPARE(app_->Port.PortName, std::string("COM4"));
+    QCOMPARE(app_->Port.BaudRate, 57600);
+    QCOMPARE(app_->Settings->ReadInt("COMPort"), std::optional<int>(9));
+    QCOMPARE(app_->Settings->ReadInt("BaudRate"), std::optional<int>(1));
+    UsePortWindow([](TfrmCOM_Port& window) {
+        QCOMPARE(window.cbCOMPort->currentText(), QString("COM10"));
+        QCOMPARE(window.lbInstrModel->text(), QString("KT 650"));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+}
+
+void TestComPortWindow::autoFindCancelledRestoresTheSelection() {
+    ScriptPorts([](const PortSettings&, ScriptedPort&) {}, true);
+    app_->Settings->WriteInt("COMPort", 3);
+    app_->Settings->WriteInt("BaudRate", 2);
+    Start();
+    form_->ModelEntryClick("KT850");
+    UsePortWindow([](TfrmCOM_Port& window) {
+        QTest::mouseClick(window.btnAutoFind, Qt::LeftButton);
+        // The selection follows the search past the first pass.
+        QTRY_VERIFY(window.rgBaudRateItems->checkedId() == 6);
+        QTest::mouseClick(window.btnCancelAF, Qt::LeftButton);
+        QTRY_VERIFY(!window.Searching());
+        QCOMPARE(window.cbCOMPort->currentText(), QString("COM4"));
+        QCOMPARE(window.rgBaudRateItems->checkedId(), 2);
+        QVERIFY(window.isVisible());
+        QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    });
+    QVERIFY(Messages(*app_).Shown.isEmpty());
+    QCOMPARE(app_->Port.PortName, std::string("COM4"));
+    QCOMPARE(app_->Port.BaudRate, 19200);
+}
+
+void TestComPortWindow::autoFindWithoutAnswer() {
+    systemPorts_.clear();
+    ScriptPorts([](const PortSettings&, ScriptedPort&) {}, false);
+    Start();
+    UsePortWindow([](TfrmCOM_Port& window) {
+        QTest::mouseClick(window.btnAutoFind, Qt::LeftButton);
+        QTRY_VERIFY(!window.Searching());
+        QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    });
+    QCOMPARE(Messages(*app_).Shown, QStringList({Tr("msgConnectError_35")}));
+    for (const auto& [name, port] : madePorts_)
+        QVERIFY2(port->Events().empty(), name.c_str());  // nothing listed: nothing opened
 }
 
 QTEST_MAIN(TestComPortWindow)

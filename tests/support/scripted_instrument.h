@@ -205,6 +205,26 @@ class ScriptedPort final : public SerialPort {
     std::vector<PortEvent> events_;
 };
 
+// A port that forwards to a scripted port the test keeps: code that makes and drops its own ports (the port
+// search) leaves the scripted port, with what was done to it, to the test.
+class BorrowedPort : public SerialPort {
+  public:
+    explicit BorrowedPort(ScriptedPort& port) : port_(port) {}
+    bool Open(std::string& reason) override { return port_.Open(reason); }
+    void Close() override { port_.Close(); }
+    bool IsOpen() const override { return port_.IsOpen(); }
+    void PurgeInput() override { port_.PurgeInput(); }
+    void PurgeInputOutput() override { port_.PurgeInputOutput(); }
+    void Write(std::span<const uint8_t> bytes) override { port_.Write(bytes); }
+    std::size_t BufferedCount() override { return port_.BufferedCount(); }
+    std::vector<uint8_t> Read(std::size_t count) override { return port_.Read(count); }
+    std::vector<uint8_t> ReadAll() override { return port_.ReadAll(); }
+    int BaudRate() const override { return port_.BaudRate(); }
+
+  private:
+    ScriptedPort& port_;
+};
+
 // The transfer window, message boxes and Cancel button of a session, recorded. Every call is logged with
 // its time as one text ("SetGaugeGr 33", "Information <text>"); the Cancel button is pressed at a chosen
 // time and stays pressed until the session clears it.

@@ -73,6 +73,7 @@ class TfrmMainForm : public QMainWindow {
     // Light report Print Preview: the printed results report of the active document.
     void mmFilePreviewClick();
     void mmConfigPortClick();
+    void CheckFoundModel(const QString& key, int protocolLevel);
     void mmHelpContentsClick();
     void ModelEntryClick(const QString& key);
     void DownLoadNewINSTRExecute();

@@ -13,8 +13,9 @@ namespace veltro {
 // The port window applies the stored port settings as it is created.
 void TfrmMainForm::CreateLinkWindows() {
     frmTransfering = new TfrmTransfering(this);
-    frmCOM_Port = new TfrmCOM_Port(app_, model_, this);
     sessions_ = std::make_unique<SessionRunner>(app_, *frmTransfering, *app_.SessionClock);
+    frmCOM_Port = new TfrmCOM_Port(app_, model_, *sessions_, this);
+    connect(frmCOM_Port, &TfrmCOM_Port::ModelFound, this, &TfrmMainForm::CheckFoundModel);
     connect(sessions_.get(), &SessionRunner::RunningChanged, this, &TfrmMainForm::UpdateCommandStates);
     connect(mmConfigPort, &QAction::triggered, this, &TfrmMainForm::mmConfigPortClick);
     connect(mmInstrDwnLoad, &QAction::triggered, this, &TfrmMainForm::DownLoadNewINSTRExecute);
@@ -22,6 +23,13 @@ void TfrmMainForm::CreateLinkWindows() {
 
 bool TfrmMainForm::SessionRunning() const {
     return sessions_ && sessions_->Running();
+}
+
+// The model a port search identified becomes the checked entry, not stored until exit.
+void TfrmMainForm::CheckFoundModel(const QString& key, int protocolLevel) {
+    model_.ProtocolLevel = static_cast<uint8_t>(protocolLevel);
+    model_.Key = key.toStdString();
+    modelEntries.at(key)->setChecked(true);
 }
 
 void TfrmMainForm::mmConfigPortClick() {

@@ -1,5 +1,6 @@
 #include "gui/link/com_port_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,14 +9,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 #include "gui/app/app_context.h"
 #include "gui/link/mnemonics.h"
+#include "gui/link/session_runner.h"
 #include "platform/texts.h"
 
 namespace veltro {
@@ -52,10 +57,41 @@ class PortItemDelegate final : public QStyledItemDelegate {
     }
 };
 
+// The search reaches the window from the session worker; the window's selection follows it in order.
+class WindowProgress final : public PortSearchProgress {
+  public:
+    using Show = std::function<void(const std::string&, int)>;
+    WindowProgress(QObject* window, Show show) : window_(window), show_(std::move(show)) {}
+
+    void Probing(std::string_view port, int baudIndex) override {
+        QMetaObject::invokeMethod(
+            window_, [show = show_, port = std::string(port), baudIndex] { show(port, baudIndex); },
+            Qt::QueuedConnection);
+    }
+
+  private:
+    QPointer<QObject> window_;
+    Show show_;
+};
+
+// The item of the rate in use, for a search started with no rate selected.
+int BaudIndexOf(int baudRate) {
+    auto found = std::ranges::find(kBaudRates, baudRate);
+    if (found == kBaudRates.end())
+        found = std::ranges::find(kBaudRates, kDefaultBaudRate);
+    return static_cast<int>(found - kBaudRates.begin());
+}
+
 }  // namespace
 
-TfrmCOM_Port::TfrmCOM_Port(AppContext& app, const ModelChoice& model, QWidget* parent)
-    : QDialog(parent), app_(app), model_(model) {
+// The search tells its own outcome in the window; the session runner has nothing to add.
+LinkStatus StatusOf(const PortSearchResult&) {
+    return {};
+}
+
+TfrmCOM_Port::TfrmCOM_Port(AppContext& app, const ModelChoice& model, SessionRunner& sessions,
+                           QWidget* parent)
+    : QDialog(parent), app_(app), model_(model), sessions_(sessions) {
     setObjectName("frmCOMPort");
     CreateControls();
     RefreshPortList();
@@ -116,12 +152,13 @@ void TfrmCOM_Port::CreateControls() {
     btnCancel->setObjectName("btnCancel");
     btnAutoFind = new QPushButton(mnemonics(Tr("btnAutoFind_12")), this);
     btnAutoFind->setObjectName("btnAutoFind");
-    btnAutoFind->setEnabled(false);
     btnCancelAF = new QPushButton(Tr("btnCancel_8"), this);
     btnCancelAF->setObjectName("btnCancelAF");
     btnCancelAF->hide();
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAutoFind, &QPushButton::clicked, this, &TfrmCOM_Port::SearchPort);
+    connect(btnCancelAF, &QPushButton::clicked, &sessions_, &SessionRunner::Cancel);
 
     auto* modelLine = new QHBoxLayout;
     modelLine->addWidget(lbInstrModel1);
@@ -149,6 +186,79 @@ void TfrmCOM_Port::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmCOM_Port::reject() {
+    if (searching_) {
+        sessions_.Cancel();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TfrmCOM_Port::SearchPort() {
+    RefreshPortList();
+    const PortChoice before = Choice();
+    PortSearchRequest request;
+    request.Ports = SearchablePorts(before);
+    request.Port = before.Port;
+    request.BaudIndex = before.BaudIndex.value_or(BaudIndexOf(app_.Port.BaudRate));
+    request.ModelKey = model_.Key;
+    auto progress = std::make_shared<WindowProgress>(this, [this](const std::string& port, int baudIndex) {
+        if (!searching_)
+            return;
+        PortChoice choice = Choice();
+        choice.Port = port;
+        choice.BaudIndex = baudIndex;
+        ShowChoice(choice);
+    });
+    const bool started = sessions_.Start<PortSearchResult>(
+        model_.Key,
+        [makePort = app_.OpenSerialPort, request, progress](SerialLink& link, SessionUi& ui) {
+            return veltro::SearchPort(makePort, link.Time(), ui, *progress, request);
+        },
+        [this, before](PortSearchResult result) { SearchEnded(result, before); });
+    if (started)
+        SetSearching(true);
+}
+
+void TfrmCOM_Port::SetSearching(bool searching) {
+    searching_ = searching;
+    if (searching)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    lbAutoFinding->setVisible(searching);
+    for (QWidget* control : {static_cast<QWidget*>(rgComPort), static_cast<QWidget*>(rgBaudRate),
+                             static_cast<QWidget*>(btnOK), static_cast<QWidget*>(btnAutoFind)})
+        control->setEnabled(!searching);
+    btnCancel->setVisible(!searching);
+    btnCancelAF->setVisible(searching);
+}
+
+// The found port and rate stay selected; otherwise the selection from before the search comes back.
+void TfrmCOM_Port::SearchEnded(const PortSearchResult& result, const PortChoice& before) {
+    SetSearching(false);
+    if (result.Found) {
+        PortChoice found = Choice();
+        found.Port = result.Port;
+        found.BaudIndex = result.BaudIndex;
+        ShowChoice(found);
+        if (!result.ModelKey.empty()) {
+            lbInstrModel->setText(QString::fromStdString(result.Label));
+            emit ModelFound(QString::fromStdString(result.ModelKey), result.ProtocolLevel);
+        }
+    } else {
+        ShowChoice(before);
+    }
+    ApplyPortSettings();
+    if (result.Found) {
+        app_.Messages->Information(
+            Tr("rgComPort_10") + ":  " + QString::fromStdString(result.Port) + "\n\n" + Tr("rgBaudRate_15") +
+            ":  " + QString::number(kBaudRates[static_cast<std::size_t>(result.BaudIndex)]) + "\n");
+    } else if (!result.Cancelled) {
+        app_.Messages->Information(Tr("msgConnectError_35"));
+    }
 }
 
 void TfrmCOM_Port::RefreshPortList() {

@@ -4,19 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/link/ports/port_search.h"
 #include "core/link/ports/port_settings.h"
 #include "core/link/wire/serial_port.h"
+#include "platform/qt_serial_port.h"
 
 namespace veltro {
 
-// Makes the port a session opens. Called on the session's thread, so the port object belongs to it.
-using SerialPortFactory = std::function<std::unique_ptr<SerialPort>(const PortSettings&)>;
 // The serial ports the system offers, as the port window lists them.
 using SerialPortLister = std::function<std::vector<SerialPortName>()>;
-
-// The system's serial port of the settings.
-std::unique_ptr<SerialPort> MakeSystemSerialPort(const PortSettings& settings);
-// The system's serial ports with their adapters' descriptions, in the order the system gives them.
-std::vector<SerialPortName> SystemSerialPorts();
 
 }  // namespace veltro

@@ -95,10 +95,15 @@ void SessionRunner::SessionEnded() {
         deliver();
 }
 
+void SessionRunner::Cancel() {
+    if (Running())
+        window_.btnCancelClick();
+}
+
 void SessionRunner::CancelAndWait() {
     if (!Running())
         return;
-    window_.btnCancelClick();
+    Cancel();
     QEventLoop loop;
     waiting_ = &loop;
     while (Running())

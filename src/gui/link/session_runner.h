@@ -60,6 +60,8 @@ class SessionRunner : public QObject {
             });
     }
 
+    // Cancels the running session as the transfer window's Cancel button does, without waiting for its end.
+    void Cancel();
     // Cancels the running session as the transfer window's Cancel button does and returns once it has
     // ended. The windows keep handling events meanwhile, so the session's last calls to them go through.
     void CancelAndWait();

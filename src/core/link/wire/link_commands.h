@@ -6,6 +6,14 @@
 
 namespace veltro {
 
+// The writes of family A instruments, each followed by its data: the clock and the calibration date as six
+// hexadecimal words, the serial number, the user data and the firm data as check bytes and a text.
+inline constexpr std::string_view kClockWrite = "MDT\r";
+inline constexpr std::string_view kCalibrationDateWrite = "MCD\r";
+inline constexpr std::string_view kSerialNumberWrite = "MWN\r";
+inline constexpr std::string_view kUserDataWrite = "MWU\r";
+inline constexpr std::string_view kFirmDataWrite = "MWF\r";
+
 // The handshake request of a link family: "MRD\r" for the text instruments, "MRD" for the binary ones, the
 // single byte "P" for family C.
 constexpr std::string_view HandshakeRequest(LinkFamily family) {

@@ -1,9 +1,12 @@
 #include "core/link/wire/link_trace.h"
 
+#include "core/link/wire/link_commands.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace veltro {
 namespace {
@@ -61,7 +64,17 @@ void TracingPort::PurgeInputOutput() {
 
 void TracingPort::Write(std::span<const uint8_t> bytes) {
     port_.Write(bytes);
+    // The two check bytes of a serial-number write, with the number sent after them, would give away the
+    // guard value the instruments expect; the trace shows them as "*".
+    if (maskedWrites_ > 0) {
+        --maskedWrites_;
+        const std::vector<uint8_t> masked(bytes.size(), '*');
+        Record(Direction::Sent, masked);
+        return;
+    }
     Record(Direction::Sent, bytes);
+    if (std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == kSerialNumberWrite)
+        maskedWrites_ = 2;
 }
 
 std::vector<uint8_t> TracingPort::Read(std::size_t count) {

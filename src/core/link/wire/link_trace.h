@@ -49,6 +49,8 @@ class TracingPort final : public SerialPort {
     const Clock& clock_;
     const Clock::Duration start_;
     std::vector<Entry> entries_;
+    // Writes still to be shown masked.
+    int maskedWrites_ = 0;
 };
 
 }  // namespace veltro
