@@ -252,11 +252,15 @@ void TestComPortWindow::portOptionServesOneRun() {
     QCOMPARE(app_->Port.PortName, std::string("/dev/pts/9"));
     QCOMPARE(app_->Settings->ReadInt("COMPort"), std::optional<int>(3));
     QVERIFY(!app_->Settings->ReadString("COMPortName"));
+    // The window shows the port in use; OK makes it the stored choice.
     UsePortWindow([](TfrmCOM_Port& window) {
-        QCOMPARE(window.cbCOMPort->currentText(), QString("COM4"));
+        QCOMPARE(window.cbCOMPort->currentText(), QString("/dev/pts/9"));
+        QVERIFY(window.rgBaudRateItems->checkedButton() != nullptr);
+        SavePicture(window, "port-window.png");
         QTest::keyClick(&window, Qt::Key_Return);
     });
-    QCOMPARE(app_->Port.PortName, std::string("COM4"));
+    QCOMPARE(app_->Port.PortName, std::string("/dev/pts/9"));
+    QCOMPARE(app_->Settings->ReadString("COMPortName"), std::optional<std::string>("/dev/pts/9"));
 }
 
 void TestComPortWindow::ScriptPorts(std::function<void(const PortSettings&, ScriptedPort&)> instrument,
@@ -324,8 +328,10 @@ void TestComPortWindow::autoFindFindsAnInstrumentAndKeepsItForTheRun() {
     QCOMPARE(app_->Port.BaudRate, 57600);
     QCOMPARE(app_->Settings->ReadInt("COMPort"), std::optional<int>(9));
     QCOMPARE(app_->Settings->ReadInt("BaudRate"), std::optional<int>(1));
+    // Opened again, the window shows the port in use for the run and the stored rate.
     UsePortWindow([](TfrmCOM_Port& window) {
-        QCOMPARE(window.cbCOMPort->currentText(), QString("COM10"));
+        QCOMPARE(window.cbCOMPort->currentText(), QString("COM4"));
+        QCOMPARE(window.rgBaudRateItems->checkedId(), 1);
         QCOMPARE(window.lbInstrModel->text(), QString("KT 650"));
         QTest::keyClick(&window, Qt::Key_Escape);
     });

@@ -270,6 +270,12 @@ void TfrmCOM_Port::RefreshPortList() {
 void TfrmCOM_Port::LoadPortSettings() {
     PortChoice choice = Choice();
     veltro::LoadPortSettings(*app_.Settings, choice);
+    // The window shows the port in use (also one given for this run with --port), and a rate is always
+    // chosen: the stored one, else the default.
+    if (!app_.Port.PortName.empty())
+        choice.Port = app_.Port.PortName;
+    if (!choice.BaudIndex)
+        choice.BaudIndex = BaudIndexOf(kDefaultBaudRate);
     ShowChoice(choice);
 }
 

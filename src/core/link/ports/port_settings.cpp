@@ -169,7 +169,9 @@ void SavePortSettings(SettingsStore& settings, const PortChoice& choice, PortSet
             settings.WriteInt(kPortNumberValue, *number - 1);
         settings.WriteString(kPortNameValue, number ? std::string() : choice.Port);
     }
-    settings.WriteInt(kBaudRateValue, choice.BaudIndex.value_or(-1));
+    // A rate is stored only when one is chosen: "no rate" is never written.
+    if (choice.BaudIndex)
+        settings.WriteInt(kBaudRateValue, *choice.BaudIndex);
     ApplyPortSettings(choice, applied);
 }
 

@@ -163,12 +163,13 @@ TEST(PortSettings, SaveStoresNumberOrNameAndApplies) {
         std::optional<int> baudIndex;
         std::optional<std::string> number;
         std::optional<std::string> name;
-        std::string baud;
+        std::optional<std::string> baud;
     } cases[] = {
         {"COM1", 5, "0", "", "5"},
         {"COM10", 2, "9", "", "2"},
         {"ttyUSB0", 0, std::nullopt, "ttyUSB0", "0"},
-        {"/dev/pts/3", std::nullopt, std::nullopt, "/dev/pts/3", "-1"},
+        // Without a rate chosen none is stored (never -1).
+        {"/dev/pts/3", std::nullopt, std::nullopt, "/dev/pts/3", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.port);
