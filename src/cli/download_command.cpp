@@ -1,4 +1,5 @@
 #include "cli/download_command.h"
+#include "cli/command_options.h"
 
 #include <QSaveFile>
 #include <iostream>
@@ -14,33 +15,18 @@
 namespace veltro::cli {
 namespace {
 
-struct DownloadOptions {
-    QString Port;
-    int Baud = 115200;
-    std::string Model{kAutoFindKey};
+struct DownloadOptions : LinkOptions {
     QString Out;
 };
 
 bool ParseOptions(const QStringList& arguments, DownloadOptions& options) {
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (i + 1 >= arguments.size())
-            return false;
-        bool ok = true;
-        if (argument == "--port")
-            options.Port = arguments[++i];
-        else if (argument == "--baud")
-            options.Baud = arguments[++i].toInt(&ok);
-        else if (argument == "--model")
-            options.Model = arguments[++i].toStdString();
-        else if (argument == "--out")
-            options.Out = arguments[++i];
-        else
-            return false;
-        if (!ok)
-            return false;
-    }
-    return !options.Port.isEmpty() && !options.Out.isEmpty() && options.Baud > 0;
+    const bool read = ReadOptions(arguments, 0, {}, [&](const QString& option, const QString& value) {
+        if (option != "--out")
+            return TakeLinkOption(option, value, options);
+        options.Out = value;
+        return true;
+    });
+    return read && !options.Port.isEmpty() && !options.Out.isEmpty();
 }
 
 // Why the session did not end as it should, on one line; nothing when the session has said so already.

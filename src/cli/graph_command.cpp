@@ -1,4 +1,5 @@
 #include "cli/graph_command.h"
+#include "cli/command_options.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -35,35 +36,30 @@ bool ParseOptions(const QStringList& arguments, GraphOptions& options) {
     if (arguments.isEmpty())
         return false;
     options.File = arguments[0];
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--table") {
-            options.Table = true;
-            continue;
-        }
-        if (argument == "--json") {
-            options.Json = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
+    const auto flag = [&](const QString& option) {
+        if (option != "--table" && option != "--json")
             return false;
-        const QString& value = arguments[++i];
+        (option == "--table" ? options.Table : options.Json) = true;
+        return true;
+    };
+    const bool read = ReadOptions(arguments, 1, flag, [&](const QString& option, const QString& value) {
         bool number = true;
-        if (argument == "--item")
+        if (option == "--item")
             options.Selection.Item = value.toInt(&number);
-        else if (argument == "--png")
+        else if (option == "--png")
             options.Png = value;
-        else if (argument == "--pdf")
+        else if (option == "--pdf")
             options.Pdf = value;
-        else if (argument == "--width")
+        else if (option == "--width")
             options.Width = value.toInt(&number);
-        else if (argument == "--height")
+        else if (option == "--height")
             options.Height = value.toInt(&number);
         else
             return false;
-        if (!number)
-            return false;
-    }
+        return number;
+    });
+    if (!read)
+        return false;
     const bool sizeFits =
         options.Width > 0 && options.Height > 0 && options.Width <= 20000 && options.Height <= 20000;
     return options.Selection.Item && sizeFits;

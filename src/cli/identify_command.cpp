@@ -1,4 +1,5 @@
 #include "cli/identify_command.h"
+#include "cli/command_options.h"
 
 #include <iostream>
 #include <utility>
@@ -15,30 +16,13 @@
 namespace veltro::cli {
 namespace {
 
-struct IdentifyOptions {
-    QString Port;
-    int Baud = 115200;
-    std::string Model{kAutoFindKey};
-};
+using IdentifyOptions = LinkOptions;
 
 bool ParseOptions(const QStringList& arguments, IdentifyOptions& options) {
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (i + 1 >= arguments.size())
-            return false;
-        bool ok = true;
-        if (argument == "--port")
-            options.Port = arguments[++i];
-        else if (argument == "--baud")
-            options.Baud = arguments[++i].toInt(&ok);
-        else if (argument == "--model")
-            options.Model = arguments[++i].toStdString();
-        else
-            return false;
-        if (!ok)
-            return false;
-    }
-    return !options.Port.isEmpty() && options.Baud > 0;
+    const bool read = ReadOptions(arguments, 0, {}, [&](const QString& option, const QString& value) {
+        return TakeLinkOption(option, value, options);
+    });
+    return read && !options.Port.isEmpty();
 }
 
 void PrintIdentity(const TInstrumentData& data, std::string_view modelKey) {

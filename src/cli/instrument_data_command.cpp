@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/command_options.h"
 #include "cli/json_text.h"
 #include "cli/terminal_session_ui.h"
 #include "cli/usage.h"
@@ -21,45 +22,34 @@ namespace {
 // The user data box takes this many characters.
 constexpr qsizetype kUserDataLength = 37;
 
-struct InstrumentDataOptions {
-    QString Port;
-    int Baud = 115200;
-    std::string Model{kAutoFindKey};
+struct InstrumentDataOptions : LinkOptions {
     bool Json = false;
     bool SetClock = false;
     std::optional<QString> UserData;
 };
 
 bool ParseOptions(const QStringList& arguments, InstrumentDataOptions& options) {
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--json" || argument == "--set-clock") {
-            (argument == "--json" ? options.Json : options.SetClock) = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
+    const auto flag = [&](const QString& option) {
+        if (option != "--json" && option != "--set-clock")
             return false;
-        bool ok = true;
-        if (argument == "--port")
-            options.Port = arguments[++i];
-        else if (argument == "--baud")
-            options.Baud = arguments[++i].toInt(&ok);
-        else if (argument == "--model")
-            options.Model = arguments[++i].toStdString();
-        else if (argument == "--set-user-data")
-            options.UserData = arguments[++i];
-        else
-            return false;
-        if (!ok)
-            return false;
-    }
+        (option == "--json" ? options.Json : options.SetClock) = true;
+        return true;
+    };
+    const bool read = ReadOptions(arguments, 0, flag, [&](const QString& option, const QString& value) {
+        if (option != "--set-user-data")
+            return TakeLinkOption(option, value, options);
+        options.UserData = value;
+        return true;
+    });
+    if (!read)
+        return false;
     // Lines are separated by CR on the instrument.
     if (options.UserData) {
         options.UserData->replace('\n', '\r');
         if (options.UserData->size() > kUserDataLength)
             return false;
     }
-    return !options.Port.isEmpty() && options.Baud > 0;
+    return !options.Port.isEmpty();
 }
 
 void PrintIdentity(const TInstrumentData& data, const std::string& key, bool json) {

@@ -1,4 +1,5 @@
 #include "cli/ports_command.h"
+#include "cli/command_options.h"
 
 #include <algorithm>
 #include <iostream>
@@ -35,33 +36,26 @@ std::optional<int> BaudIndexOfRate(int rate) {
 }
 
 bool ParseOptions(const QStringList& arguments, PortsOptions& options) {
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--search") {
-            options.Search = true;
-            continue;
-        }
-        if (argument == "--json") {
-            options.Json = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
+    const auto flag = [&](const QString& option) {
+        if (option != "--search" && option != "--json")
             return false;
-        const QString value = arguments[++i];
-        if (argument == "--port") {
+        (option == "--search" ? options.Search : options.Json) = true;
+        return true;
+    };
+    return ReadOptions(arguments, 0, flag, [&](const QString& option, const QString& value) {
+        if (option == "--port") {
             options.Ports.push_back(value.toStdString());
-        } else if (argument == "--baud") {
+        } else if (option == "--baud") {
             bool ok = false;
             options.BaudIndex = BaudIndexOfRate(value.toInt(&ok));
-            if (!ok || !options.BaudIndex)
-                return false;
-        } else if (argument == "--model") {
+            return ok && options.BaudIndex.has_value();
+        } else if (option == "--model") {
             options.Model = value.toStdString();
         } else {
             return false;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 // The search reports nothing on the terminal while it runs; Ctrl+C ends it.

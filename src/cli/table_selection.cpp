@@ -7,36 +7,17 @@
 namespace veltro::cli {
 namespace {
 
-// Whether arguments[i] is one of --item ID, --level full|medium|low and --sub.
-enum class SelectionOption { NotOne, Taken, Wrong };
-
-// Takes the selection option at arguments[i] into `selection`, moving i past its value.
-SelectionOption TakeSelectionOption(const QStringList& arguments, int& i, TableSelection& selection) {
-    const QString& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--sub") {
-        selection.SubItems = true;
-        return SelectionOption::Taken;
-    }
-    if (argument == "--item") {
-        bool ok = false;
-        if (hasValue)
-            selection.Item = arguments[++i].toInt(&ok);
-        return ok ? SelectionOption::Taken : SelectionOption::Wrong;
-    }
-    if (argument == "--level") {
-        const QString level = hasValue ? arguments[++i] : QString();
-        if (level == "full")
-            selection.Detail = DetailLevel::Full;
-        else if (level == "medium")
-            selection.Detail = DetailLevel::Medium;
-        else if (level == "low")
-            selection.Detail = DetailLevel::Low;
-        else
-            return SelectionOption::Wrong;
-        return SelectionOption::Taken;
-    }
-    return SelectionOption::NotOne;
+// The detail level named by --level.
+bool TakeLevel(const QString& level, DetailLevel& detail) {
+    if (level == "full")
+        detail = DetailLevel::Full;
+    else if (level == "medium")
+        detail = DetailLevel::Medium;
+    else if (level == "low")
+        detail = DetailLevel::Low;
+    else
+        return false;
+    return true;
 }
 
 }  // namespace
@@ -46,22 +27,22 @@ bool ParseFileOptions(const QStringList& arguments, QString& file, TableSelectio
     if (arguments.isEmpty())
         return false;
     file = arguments[0];
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (withLevel || arguments[i] != "--level") {
-            switch (TakeSelectionOption(arguments, i, selection)) {
-                case SelectionOption::Taken:
-                    continue;
-                case SelectionOption::Wrong:
-                    return false;
-                case SelectionOption::NotOne:
-                    break;
-            }
-        }
-        if (i + 1 >= arguments.size() || !valued(arguments[i], arguments[i + 1]))
+    const auto sub = [&](const QString& option) {
+        if (option != "--sub")
             return false;
-        ++i;
-    }
-    return true;
+        selection.SubItems = true;
+        return true;
+    };
+    return ReadOptions(arguments, 1, sub, [&](const QString& option, const QString& value) {
+        if (option == "--item") {
+            bool ok = false;
+            selection.Item = value.toInt(&ok);
+            return ok;
+        }
+        if (option == "--level" && withLevel)
+            return TakeLevel(value, selection.Detail);
+        return valued(option, value);
+    });
 }
 
 TItemsData* SelectedItem(ItemTree& tree, const TableSelection& selection) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QStringList>
-#include <functional>
+
 #include <optional>
+#include "cli/command_options.h"
 
 #include "core/model/item_tree.h"
 #include "core/results/table/detail_level.h"
@@ -20,7 +21,6 @@ struct TableSelection {
 // Reads "FILE [options]": the selection options --item ID, --sub and (with `withLevel`) --level
 // full|medium|low into `selection`, every other option with the argument after it as its value through
 // `valued`, which says whether it knows the option and takes the value. False for wrong usage.
-using ValuedOption = std::function<bool(const QString& option, const QString& value)>;
 bool ParseFileOptions(const QStringList& arguments, QString& file, TableSelection& selection, bool withLevel,
                       const ValuedOption& valued);
 
